@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/bytes.h"
+
+namespace tavrin {
+
+// Texts are UTF-8 in memory. Image bytes become text only through GbkToText.
+using Text = std::string;
+
+// 1-based position of the first occurrence of `keyword` in `text` that starts on a
+// character boundary, -1 when absent. Case matters; an empty keyword is never found.
+long long FindTextPosition(std::string_view text, std::string_view keyword);
+
+// GBK (code page 936) bytes as text. A byte sequence that is no GBK character shows
+// as U+FFFD; decoding never fails.
+Text GbkToText(const Bytes& gbk);
+
+// Text as GBK bytes, for the rules that are defined on those bytes. A character
+// with no GBK form becomes '?'.
+Bytes TextToGbk(std::string_view text);
+
+}  // namespace tavrin

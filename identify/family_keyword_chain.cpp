@@ -1,0 +1,47 @@
+#include <array>
+
+#include "identify/haier_branch.h"
+#include "identify/identify_firmware.h"
+
+namespace tavrin {
+namespace {
+
+// First hit wins; each scheme text holds at most one of these keywords.
+constexpr std::array<KeywordBranch, 12> kFamilyKeywordChain = {{
+    {"海尔", Family::Haier, &RunHaierBranch},
+    {"3001", Family::Guoxin3001, nullptr},
+    {"6121", Family::Guoxin6121, nullptr},
+    {"正版", Family::HuayaGenuine, nullptr},
+    {"专用", Family::HuayaDedicated, nullptr},
+    {"Y系列", Family::HuayaYSeries, nullptr},
+    {"单双晶", Family::HuayaSingleDualCrystal, nullptr},
+    {"铁壳", Family::HuayaIronCase, nullptr},
+    {"上广电", Family::HuayaShangguangdian, nullptr},
+    {"中天联科单模", Family::Avl1118SingleMode, nullptr},
+    {"中天联科双模", Family::Avl1118DualMode, nullptr},
+    {"阿里", Family::Ali, nullptr},
+}};
+
+const KeywordBranch* FindKeywordBranch(std::string_view scheme_text) {
+  for (const KeywordBranch& entry : kFamilyKeywordChain) {
+    if (FindTextPosition(scheme_text, entry.keyword) >= 1) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::span<const KeywordBranch> FamilyKeywordChain() { return kFamilyKeywordChain; }
+
+std::optional<Family> SelectFamily(std::string_view scheme_text) {
+  const KeywordBranch* entry = FindKeywordBranch(scheme_text);
+  if (entry == nullptr) return std::nullopt;
+  return entry->family;
+}
+
+void RunFamilyBranch(AppContext& context, std::string_view scheme_text) {
+  const KeywordBranch* entry = FindKeywordBranch(scheme_text);
+  if (entry != nullptr && entry->branch != nullptr) entry->branch(context);
+}
+
+}  // namespace tavrin

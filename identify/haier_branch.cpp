@@ -1,0 +1,7 @@
+#include "identify/haier_branch.h"
+
+namespace tavrin {
+
+void RunHaierBranch(AppContext&) {}
+
+}  // namespace tavrin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/bytes.h"
+#include "common/text.h"
+
+namespace tavrin {
+
+// Files larger than this are no firmware image; reading them would only stall the
+// window, so they read as unreadable.
+inline constexpr long long kLargestReadableFile = 512LL * 1024 * 1024;
+
+// The whole of a regular file, opened for reading while others may still read it.
+// Anything else (a folder, a FIFO, a device, a missing or unreadable file, the empty
+// path, a file too large) gives an empty buffer, at once.
+Bytes ReadWholeFile(const Text& path);
+
+// Replaces the file with `data`; false when it cannot be written.
+bool WriteWholeFile(const Text& path, const Bytes& data);
+
+// Creates one folder level. A path with a drive letter names no folder on this
+// system: nothing is created and the result is false.
+bool CreateFolder(const Text& path);
+
+bool SetCurrentFolder(const Text& path);
+
+}  // namespace tavrin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/text.h"
+
+namespace tavrin {
+
+// The user's desktop (XDG user dirs honoured) and the temporary folder, each ending
+// in the folder separator, or empty when they cannot be determined.
+Text DesktopFolder();
+Text TempFolder();
+
+}  // namespace tavrin
