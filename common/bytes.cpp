@@ -14,7 +14,9 @@ Bytes MiddleBytes(const Bytes& source, long long start, long long count) {
   return Bytes(source.begin() + (start - 1), source.begin() + end);
 }
 
-long long BytesLength(const Bytes& source) { return static_cast<long long>(source.size()); }
+long long BytesLength(const Bytes& source) {
+  return static_cast<long long>(source.size());
+}
 
 long long FindBytesPosition(const Bytes& source, const Bytes& pattern, long long start) {
   if (start < 1) start = 1;

@@ -8,7 +8,9 @@
 namespace tavrin {
 namespace {
 
-bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuationByte(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 struct IconvCloser {
   void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
@@ -76,10 +78,11 @@ Text GbkToText(const Bytes& gbk) {
 }
 
 Bytes TextToGbk(std::string_view text) {
-  const std::string gbk = Convert("GBK", "UTF-8", text, [](std::string& out, std::string_view rest) {
-    out += '?';
-    return Utf8SequenceLength(rest);
-  });
+  const std::string gbk =
+      Convert("GBK", "UTF-8", text, [](std::string& out, std::string_view rest) {
+        out += '?';
+        return Utf8SequenceLength(rest);
+      });
   return Bytes(gbk.begin(), gbk.end());
 }
 

@@ -77,17 +77,19 @@ enum class Unit : int {
 
 inline constexpr std::size_t kUnitCount = 65;
 
-constexpr std::size_t UnitIndex(Unit unit) { return static_cast<std::size_t>(unit); }
+constexpr std::size_t UnitIndex(Unit unit) {
+  return static_cast<std::size_t>(unit);
+}
 
 static_assert(UnitIndex(Unit::文件路径与名称标签) + 1 == kUnitCount);
 
 // The 15 units that only some families show, in the order they are always named
 // (hidden in this order too).
 inline constexpr std::array<Unit, 15> kFamilySpecificUnits = {
-    Unit::三字节框,     Unit::三字节标签,     Unit::左右旋标签, Unit::极化框,
-    Unit::极化标签,     Unit::下行频率框,     Unit::下行频率标签, Unit::下行符号率框,
-    Unit::下行符号率标签, Unit::标签1,          Unit::标签2,      Unit::编辑框1,
-    Unit::编辑框2,      Unit::时间代码框,     Unit::年月日标签,
+    Unit::三字节框,       Unit::三字节标签, Unit::左右旋标签,   Unit::极化框,
+    Unit::极化标签,       Unit::下行频率框, Unit::下行频率标签, Unit::下行符号率框,
+    Unit::下行符号率标签, Unit::标签1,      Unit::标签2,        Unit::编辑框1,
+    Unit::编辑框2,        Unit::时间代码框, Unit::年月日标签,
 };
 
 }  // namespace tavrin

@@ -31,7 +31,9 @@ const KeywordBranch* FindKeywordBranch(std::string_view scheme_text) {
 
 }  // namespace
 
-std::span<const KeywordBranch> FamilyKeywordChain() { return kFamilyKeywordChain; }
+std::span<const KeywordBranch> FamilyKeywordChain() {
+  return kFamilyKeywordChain;
+}
 
 std::optional<Family> SelectFamily(std::string_view scheme_text) {
   const KeywordBranch* entry = FindKeywordBranch(scheme_text);

@@ -12,12 +12,12 @@ constexpr long long kMirrorPosition = 0x100002;
 
 // Emptied at the start of every identification, in this order.
 constexpr std::array<Unit, 27> kClearedTexts = {
-    Unit::平台框,     Unit::运营商标签,   Unit::制造商框,     Unit::生产厂家标签, Unit::硬件框,
-    Unit::型号框,     Unit::序列号框,     Unit::软件框,       Unit::版本框,       Unit::时间代码框,
-    Unit::时间框,     Unit::极化框,       Unit::极化标签,     Unit::下行频率框,   Unit::频率标签,
-    Unit::下行符号率框, Unit::符号率标签, Unit::编辑框1,      Unit::编辑框2,      Unit::三字节框,
-    Unit::视频解码框, Unit::视频解码标签, Unit::信号解调框,   Unit::信号解调标签, Unit::高频头框,
-    Unit::晶振数量框, Unit::面板芯数框,
+    Unit::平台框,       Unit::运营商标签,   Unit::制造商框,   Unit::生产厂家标签, Unit::硬件框,
+    Unit::型号框,       Unit::序列号框,     Unit::软件框,     Unit::版本框,       Unit::时间代码框,
+    Unit::时间框,       Unit::极化框,       Unit::极化标签,   Unit::下行频率框,   Unit::频率标签,
+    Unit::下行符号率框, Unit::符号率标签,   Unit::编辑框1,    Unit::编辑框2,      Unit::三字节框,
+    Unit::视频解码框,   Unit::视频解码标签, Unit::信号解调框, Unit::信号解调标签, Unit::高频头框,
+    Unit::晶振数量框,   Unit::面板芯数框,
 };
 
 // An image shorter than 2 MB still counts as one when its bytes from position 2

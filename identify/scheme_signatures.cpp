@@ -141,8 +141,12 @@ constexpr std::array<SchemeTest, 14> kSchemeTests = {{
 
 }  // namespace
 
-std::span<const std::string_view> SchemeSignatures() { return kSchemeSignatures; }
+std::span<const std::string_view> SchemeSignatures() {
+  return kSchemeSignatures;
+}
 
-std::span<const SchemeTest> SchemeTests() { return kSchemeTests; }
+std::span<const SchemeTest> SchemeTests() {
+  return kSchemeTests;
+}
 
 }  // namespace tavrin

@@ -25,9 +25,9 @@ struct SchemeSubTest {
 // What besides the start signature a test requires.
 enum class SchemeGate {
   None,
-  LengthIsTwoMegabytes,    // exactly 2,097,152 bytes
-  LetterRunBefore100,      // letter run before position 100, or absent
-  LetterRunAfter100,       // letter run after position 100
+  LengthIsTwoMegabytes,  // exactly 2,097,152 bytes
+  LetterRunBefore100,    // letter run before position 100, or absent
+  LetterRunAfter100,     // letter run after position 100
 };
 
 // A test decides once its signature and gate hold: the first sub-test that holds

@@ -128,8 +128,9 @@ bool IdentificationRow(AppContext& context, const IdentificationRowSpec& row) {
 }
 
 bool IdentificationChain(AppContext& context, std::span<const IdentificationRowSpec> rows) {
-  return std::any_of(rows.begin(), rows.end(),
-                     [&](const IdentificationRowSpec& row) { return IdentificationRow(context, row); });
+  return std::any_of(rows.begin(), rows.end(), [&](const IdentificationRowSpec& row) {
+    return IdentificationRow(context, row);
+  });
 }
 
 }  // namespace tavrin

@@ -62,11 +62,11 @@ bool FingerprintTest(const Bytes& source, long long position, const Bytes& const
 
 // One test of an identification row.
 enum class KeyKind {
-  Hex,                    // Hex text of `count` bytes equals `code`
-  ReversedHex,            // reversed Hex text of `count` bytes equals `code`
-  Text,                   // text of the slice up to its first zero byte equals `code`
-  Fingerprint,            // the image holds the bytes written in hex in `code`
-  ApplicationFingerprint, // the unpacked application holds them
+  Hex,                     // Hex text of `count` bytes equals `code`
+  ReversedHex,             // reversed Hex text of `count` bytes equals `code`
+  Text,                    // text of the slice up to its first zero byte equals `code`
+  Fingerprint,             // the image holds the bytes written in hex in `code`
+  ApplicationFingerprint,  // the unpacked application holds them
 };
 
 struct RowKey {
@@ -79,14 +79,14 @@ struct RowKey {
 // What a row writes; an empty text leaves the field empty, no model leaves
 // 机器型号标签 unwritten.
 struct Identification {
-  std::string_view maker;          // 生产厂家标签
-  std::string_view decoder;        // 视频解码框
-  std::string_view decoder_maker;  // 视频解码标签
-  std::string_view demodulator;    // 信号解调框
-  std::string_view demodulator_maker;  // 信号解调标签
-  std::string_view tuner;          // 高频头框
-  std::string_view crystals;       // 晶振数量框
-  std::string_view panel;          // 面板芯数框
+  std::string_view maker;                 // 生产厂家标签
+  std::string_view decoder;               // 视频解码框
+  std::string_view decoder_maker;         // 视频解码标签
+  std::string_view demodulator;           // 信号解调框
+  std::string_view demodulator_maker;     // 信号解调标签
+  std::string_view tuner;                 // 高频头框
+  std::string_view crystals;              // 晶振数量框
+  std::string_view panel;                 // 面板芯数框
   std::optional<std::string_view> model;  // 机器型号标签
 };
 

@@ -19,6 +19,8 @@ Text DesktopFolder() {
   return WithSeparator(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
 }
 
-Text TempFolder() { return WithSeparator(QDir::tempPath()); }
+Text TempFolder() {
+  return WithSeparator(QDir::tempPath());
+}
 
 }  // namespace tavrin

@@ -72,9 +72,13 @@ const std::array<UnitDescription, kUnitCount> kWindowDescription = {{
 }};
 // clang-format on
 
-const UnitDescription& Describe(Unit unit) { return kWindowDescription[UnitIndex(unit)]; }
+const UnitDescription& Describe(Unit unit) {
+  return kWindowDescription[UnitIndex(unit)];
+}
 
-std::string_view UnitName(Unit unit) { return Describe(unit).name; }
+std::string_view UnitName(Unit unit) {
+  return Describe(unit).name;
+}
 
 UnitModel CreateUnitModel() {
   std::array<UnitState, kUnitCount> initial;

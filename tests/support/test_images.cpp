@@ -41,7 +41,9 @@ bool FakePlatform::RegisterDropTarget() {
   return true;
 }
 
-void FakePlatform::EnableThemedControls(int scheme) { themes.push_back(scheme); }
+void FakePlatform::EnableThemedControls(int scheme) {
+  themes.push_back(scheme);
+}
 
 CreatedWindow::CreatedWindow() : context(CreateUnitModel(), platform) {
   OnMainWindowCreated(context);
