@@ -22,13 +22,21 @@ long long FindBytesPosition(const Bytes& source, const Bytes& pattern, long long
   if (start < 1) start = 1;
   const long long length = BytesLength(source);
   if (pattern.empty() || start > length) return -1;
-  // Whole images are searched for long patterns; a skipping searcher keeps that at
-  // memory-scan speed even when the pattern never occurs.
-  const auto first = source.begin() + (start - 1);
-  const auto hit = std::search(first, source.end(),
+  const std::size_t offset = static_cast<std::size_t>(start - 1);
+  // Whole images are searched for a 58-byte run; glibc's memmem skips ahead with a
+  // pair table and stays linear on any input, where a plain skip table can degrade
+  // to a byte at a time.
+#if defined(__GLIBC__)
+  const void* hit = memmem(source.data() + offset, source.size() - offset, pattern.data(),
+                           pattern.size());
+  if (hit == nullptr) return -1;
+  return static_cast<long long>(static_cast<const std::uint8_t*>(hit) - source.data()) + 1;
+#else
+  const auto hit = std::search(source.begin() + static_cast<std::ptrdiff_t>(offset), source.end(),
                                std::boyer_moore_horspool_searcher(pattern.begin(), pattern.end()));
   if (hit == source.end()) return -1;
   return static_cast<long long>(hit - source.begin()) + 1;
+#endif
 }
 
 Bytes BytesFromHex(const char* hex) {
