@@ -5,36 +5,30 @@
 namespace tavrin {
 
 void UnitModel::SetText(Unit unit, Text text) {
-  units_[UnitIndex(unit)].text = std::move(text);
-  Changed(unit, UnitProperty::Text);
+  Assign(unit, &UnitState::text, std::move(text), UnitProperty::Text);
 }
 
 void UnitModel::SetVisible(Unit unit, bool visible) {
-  units_[UnitIndex(unit)].visible = visible;
-  Changed(unit, UnitProperty::Visible);
+  Assign(unit, &UnitState::visible, visible, UnitProperty::Visible);
 }
 
 void UnitModel::SetEnabled(Unit unit, bool enabled) {
-  units_[UnitIndex(unit)].enabled = enabled;
-  Changed(unit, UnitProperty::Enabled);
+  Assign(unit, &UnitState::enabled, enabled, UnitProperty::Enabled);
 }
 
 void UnitModel::SetLeft(Unit unit, int left) {
-  units_[UnitIndex(unit)].left = left;
-  Changed(unit, UnitProperty::Left);
+  Assign(unit, &UnitState::left, left, UnitProperty::Left);
 }
 
-void UnitModel::SetTop(Unit unit, int top) {
-  units_[UnitIndex(unit)].top = top;
-  Changed(unit, UnitProperty::Top);
-}
+void UnitModel::SetTop(Unit unit, int top) { Assign(unit, &UnitState::top, top, UnitProperty::Top); }
 
 void UnitModel::SetWidth(Unit unit, int width) {
-  units_[UnitIndex(unit)].width = width;
-  Changed(unit, UnitProperty::Width);
+  Assign(unit, &UnitState::width, width, UnitProperty::Width);
 }
 
-void UnitModel::Changed(Unit unit, UnitProperty property) {
+template <typename T>
+void UnitModel::Assign(Unit unit, T UnitState::*field, T value, UnitProperty property) {
+  units_[UnitIndex(unit)].*field = std::move(value);
   for (const Observer& observer : observers_) observer(unit, property);
 }
 

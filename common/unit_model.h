@@ -43,7 +43,8 @@ class UnitModel {
   void AddObserver(Observer observer) { observers_.push_back(std::move(observer)); }
 
  private:
-  void Changed(Unit unit, UnitProperty property);
+  template <typename T>
+  void Assign(Unit unit, T UnitState::*field, T value, UnitProperty property);
 
   std::array<UnitState, kUnitCount> units_;
   std::vector<Observer> observers_;
