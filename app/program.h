@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/app_context.h"
+#include "platform/qt_main_window.h"
+#include "platform/qt_platform.h"
+
+namespace tavrin {
+
+// The running program: the platform, the buffers and unit model, and the window made
+// from its description, with the window's events bound to their handlers. Created,
+// it has run OnMainWindowCreated; destroyed, it has released every buffer.
+class Program {
+ public:
+  Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Centred on the screen, as at every start.
+  void Show();
+
+  MainWindow& window() { return window_; }
+  AppContext& context() { return context_; }
+  QtPlatform& platform() { return platform_; }
+
+ private:
+  QtPlatform platform_;
+  AppContext context_;
+  MainWindow window_;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "common/text.h"
+
+class QMimeData;
+
+namespace tavrin {
+
+// What a drop hands to the files-dropped handler: one full path, or every path
+// followed by CR LF when several files were dropped. Nothing when the drop carries
+// anything but local files (text, remote addresses, no data at all).
+std::optional<Text> DroppedFilesText(const QMimeData* mime);
+
+}  // namespace tavrin
