@@ -109,6 +109,10 @@ Text BytesToHexText(const Bytes& bytes) {
   return out;
 }
 
+Text HexTextAt(const Bytes& source, long long position, long long count) {
+  return BytesToHexText(MiddleBytes(source, position, count));
+}
+
 Text HexTextToDecimalText(const Text& hex) {
   // Digits may be negative (any byte counts); the positive and the negative parts
   // are summed apart and subtracted at the end, all exact.

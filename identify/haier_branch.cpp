@@ -44,10 +44,6 @@ constexpr std::array<CodeText, 3> kPolarisationTexts = {{
 constexpr std::array<CodeText, 1> kDownlinkFrequencyTexts = {{{"2E40", "11840"}}};
 constexpr std::array<CodeText, 1> kSymbolRateTexts = {{{"7080", "28800"}}};
 
-Text HexAt(const Bytes& image, long long position, long long count) {
-  return BytesToHexText(MiddleBytes(image, position, count));
-}
-
 void ShowHeader(AppContext& context) {
   UnitModel& units = context.units;
   const Bytes& image = context.loaded_file_data;
@@ -63,8 +59,8 @@ void ShowHeader(AppContext& context) {
 
 // The code key is only looked at once the hardware key has matched.
 bool RowMatches(const Bytes& image, const HaierChipsetRow& row) {
-  return HexAt(image, kHardwareCode, 2) == row.hardware_key &&
-         HexAt(image, kCodeBytes, 2) == row.code_key;
+  return HexTextAt(image, kHardwareCode, 2) == row.hardware_key &&
+         HexTextAt(image, kCodeBytes, 2) == row.code_key;
 }
 
 void ShowChipset(UnitModel& units, const HaierChipsetRow& row) {

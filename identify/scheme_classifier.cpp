@@ -20,8 +20,7 @@ bool BeginsWith(const Bytes& image, int signature) {
 }
 
 bool Holds(const Bytes& image, const ByteCondition& condition) {
-  const bool same =
-      BytesToHexText(MiddleBytes(image, condition.position, condition.count)) == condition.code;
+  const bool same = HexTextAt(image, condition.position, condition.count) == condition.code;
   return same == condition.equal;
 }
 

@@ -8,7 +8,7 @@ namespace tavrin {
 
 void ShowHexField(UnitModel& units, Unit box, const Bytes& source, long long position,
                   long long count) {
-  units.SetText(box, BytesToHexText(MiddleBytes(source, position, count)));
+  units.SetText(box, HexTextAt(source, position, count));
 }
 
 void ShowDateField(UnitModel& units, Unit box, const Bytes& source, long long position,
@@ -47,9 +47,8 @@ void ShowDateParts(UnitModel& units, const Text& year, const Text& month, const 
 }  // namespace
 
 void ShowPackedDate(UnitModel& units, const Bytes& source, long long date_position) {
-  ShowDateParts(units, BytesToHexText(MiddleBytes(source, date_position, 2)),
-                BytesToHexText(MiddleBytes(source, date_position + 2, 1)),
-                BytesToHexText(MiddleBytes(source, date_position + 3, 1)));
+  ShowDateParts(units, HexTextAt(source, date_position, 2), HexTextAt(source, date_position + 2, 1),
+                HexTextAt(source, date_position + 3, 1));
 }
 
 void ShowPackedDate(UnitModel& units, const Bytes& source, TextSlice year, TextSlice month,
@@ -62,7 +61,7 @@ void ShowPackedDate(UnitModel& units, const Bytes& source, TextSlice year, TextS
 void HexCodeToText(UnitModel& units, Unit label, const Bytes& source, long long position,
                    long long count, std::span<const CodeText> pairs) {
   for (const CodeText& pair : pairs) {
-    if (BytesToHexText(MiddleBytes(source, position, count)) == pair.code) {
+    if (HexTextAt(source, position, count) == pair.code) {
       units.SetText(label, Text(pair.text));
       return;
     }
@@ -103,7 +102,7 @@ bool KeyHolds(const AppContext& context, const RowKey& key) {
   const Bytes& image = context.loaded_file_data;
   switch (key.kind) {
     case KeyKind::Hex:
-      return BytesToHexText(MiddleBytes(image, key.position, key.count)) == key.code;
+      return HexTextAt(image, key.position, key.count) == key.code;
     case KeyKind::ReversedHex:
       return ReversedHexText(image, key.position, key.count) == key.code;
     case KeyKind::Text:
