@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "identify/haier_tables.h"
-#include "support/temp_dir.h"
 #include "support/test_images.h"
+#include "support/unit_checks.h"
 #include "window/window_description.h"
 
 namespace tavrin {
@@ -28,13 +26,8 @@ constexpr long long kMaker = 0x1FF02;
 constexpr long long kHardware = 0x1FF03;
 constexpr long long kCodeBytes = 0x1FF0D;
 
-using Expected = std::vector<std::pair<Unit, const char*>>;
-
-void ExpectTexts(const UnitModel& units, const Expected& expected) {
-  for (const auto& [unit, text] : expected) {
-    EXPECT_EQ(units.GetText(unit), text) << UnitName(unit);
-  }
-}
+using testing::Expected;
+using testing::ExpectTexts;
 
 Bytes ChipsetImage(std::uint8_t maker, const char* hardware, const char* code) {
   return MakeImage(kTwoMegabytes, {{1, kBigHaierStart},
@@ -204,9 +197,7 @@ TEST(HaierBranch, WritesInTheFixedOrder) {
   CreatedWindow window;
   // Maker 海尔 with keys 0001/0001: the row with a model.
   window.context.loaded_file_data = BlockImage("01 03 00 01 05 12 34 2E 40 70 80 00 00 01");
-  std::vector<std::pair<Unit, UnitProperty>> changes;
-  window.units().AddObserver(
-      [&](Unit unit, UnitProperty property) { changes.emplace_back(unit, property); });
+  testing::ChangeRecorder recorder(window.units());
   RunHaierBranch(window.context);
 
   std::vector<std::pair<Unit, UnitProperty>> expected;
@@ -227,7 +218,7 @@ TEST(HaierBranch, WritesInTheFixedOrder) {
                     Unit::符号率标签, Unit::编辑框1,      Unit::编辑框2}) {
     expected.emplace_back(unit, UnitProperty::Text);
   }
-  EXPECT_EQ(changes, expected);
+  EXPECT_EQ(recorder.changes(), expected);
 }
 
 struct CodeCase {
@@ -339,36 +330,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, HaierShortImageTest,
                                         {Unit::视频解码框, ""}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::vector<std::string> Columns(const std::string& line) {
-  std::vector<std::string> columns;
-  std::istringstream stream(line);
-  for (std::string column; std::getline(stream, column, '\t');) columns.push_back(column);
-  return columns;
-}
-
-// Runs the dump_units tool on one image file and returns each unit's columns by name.
-std::map<std::string, std::vector<std::string>> DumpedUnits(const Bytes& image) {
-  testing::TempDir dir;
-  const Text path = dir.Write("haier.bin", image);
-  const Text command = TAVRIN_DUMP_UNITS " --desktop '" + dir.path() + "' -- '" + path + "'";
-  std::map<std::string, std::vector<std::string>> units;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return units;
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0);
-  std::istringstream stream(out);
-  for (std::string line; std::getline(stream, line);) {
-    std::vector<std::string> columns = Columns(line);
-    units[columns.front()] = columns;
-  }
-  return units;
-}
-
 TEST(HaierBranch, DumpUnitsShowsTheHaierFields) {
-  using Line = std::vector<std::string>;
-  std::map<std::string, Line> units = DumpedUnits(FullBlockImage());
+  using Line = testing::DumpedLine;
+  std::map<std::string, Line> units = testing::DumpedUnits(FullBlockImage(), "haier.bin");
   ASSERT_EQ(units.size(), 66u);  // the file's header line and the 65 units
   // name, visible, enabled, left, top, width, text
   EXPECT_EQ(units["时间框"], (Line{"时间框", "1", "1", "480", "80", "72", "20110101"}));

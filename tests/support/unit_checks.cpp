@@ -1,0 +1,63 @@
+#include "support/unit_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "support/temp_dir.h"
+#include "window/window_description.h"
+
+namespace tavrin::testing {
+
+void ExpectTexts(const UnitModel& units, const Expected& expected) {
+  for (const auto& [unit, text] : expected) {
+    EXPECT_EQ(units.GetText(unit), text) << UnitName(unit);
+  }
+}
+
+ChangeRecorder::ChangeRecorder(UnitModel& units) {
+  units.AddObserver(
+      [this](Unit unit, UnitProperty property) { changes_.emplace_back(unit, property); });
+}
+
+std::vector<Unit> ChangeRecorder::TextWrites() const {
+  std::vector<Unit> units;
+  for (const auto& [unit, property] : changes_) {
+    if (property == UnitProperty::Text) units.push_back(unit);
+  }
+  return units;
+}
+
+namespace {
+
+DumpedLine Columns(const std::string& line) {
+  DumpedLine columns;
+  std::istringstream stream(line);
+  for (std::string column; std::getline(stream, column, '\t');) columns.push_back(column);
+  return columns;
+}
+
+}  // namespace
+
+std::map<std::string, DumpedLine> DumpedUnits(const Bytes& image, const std::string& name) {
+  TempDir dir;
+  dir.Write(name, image);
+  const Text command = "cd '" + dir.path() + "' && " TAVRIN_DUMP_UNITS " --desktop '" + dir.path() +
+                       "' -- '" + name + "'";
+  std::map<std::string, DumpedLine> units;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return units;
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  std::istringstream stream(out);
+  for (std::string line; std::getline(stream, line);) {
+    DumpedLine columns = Columns(line);
+    if (!columns.empty()) units[columns.front()] = columns;
+  }
+  return units;
+}
+
+}  // namespace tavrin::testing

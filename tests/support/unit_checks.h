@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/bytes.h"
+#include "common/unit_model.h"
+
+namespace tavrin::testing {
+
+// Unit texts a test expects; each mismatch is reported with the unit's name.
+using Expected = std::vector<std::pair<Unit, const char*>>;
+void ExpectTexts(const UnitModel& units, const Expected& expected);
+
+// Every change the model reports, in order, from the moment it is made.
+class ChangeRecorder {
+ public:
+  explicit ChangeRecorder(UnitModel& units);
+  const std::vector<std::pair<Unit, UnitProperty>>& changes() const { return changes_; }
+  // The units whose text changed, in order.
+  std::vector<Unit> TextWrites() const;
+
+ private:
+  std::vector<std::pair<Unit, UnitProperty>> changes_;
+};
+
+// One dump_units line split at its tabs: name, visible, enabled, left, top, width, text.
+using DumpedLine = std::vector<std::string>;
+
+// Runs the dump_units tool on one image file, written under `name` into a fresh
+// folder that is also the current folder and the desktop folder of the run, and
+// returns each unit's line by name (with the "== path" header line under its key).
+std::map<std::string, DumpedLine> DumpedUnits(const Bytes& image,
+                                              const std::string& name = "image.bin");
+
+}  // namespace tavrin::testing
