@@ -1,5 +1,7 @@
 #include <array>
 
+#include "identify/guoxin_3001_branch.h"
+#include "identify/guoxin_6121_branch.h"
 #include "identify/haier_branch.h"
 #include "identify/identify_firmware.h"
 
@@ -9,8 +11,8 @@ namespace {
 // First hit wins; each scheme text holds at most one of these keywords.
 constexpr std::array<KeywordBranch, 12> kFamilyKeywordChain = {{
     {"海尔", Family::Haier, &RunHaierBranch},
-    {"3001", Family::Guoxin3001, nullptr},
-    {"6121", Family::Guoxin6121, nullptr},
+    {"3001", Family::Guoxin3001, &RunGuoxin3001Branch},
+    {"6121", Family::Guoxin6121, &RunGuoxin6121Branch},
     {"正版", Family::HuayaGenuine, nullptr},
     {"专用", Family::HuayaDedicated, nullptr},
     {"Y系列", Family::HuayaYSeries, nullptr},
