@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -30,8 +32,8 @@ constexpr const char* kTwoMegabyteVerdict = "所打开文件大小为2兆文件"
 
 // Both layouts filled with values of their own, so that a field read in the wrong
 // layout shows. The platform bytes are not 01. Small layout: hardware 0000 with the
-// three bytes 011132; large layout: hardware 0002, and the small layout's three bytes
-// repeated where they would stand had they moved with the block.
+// three bytes 011132; large layout: hardware 0002, and other three bytes where they
+// would stand had they moved with the block.
 Bytes TwoLayoutImage(GuoxinScheme scheme, long long length, bool mirrored = false) {
   Bytes image = testing::GuoxinSchemeImage(scheme, length);
   Put(image, 0x1FE01, "02 5A 00 00 33 EE EE EE 12 34 56 78 0A 0B");
