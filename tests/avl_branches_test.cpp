@@ -17,6 +17,7 @@ namespace {
 using testing::CreatedWindow;
 using testing::Expected;
 using testing::ExpectTexts;
+using testing::ImageCase;
 using testing::MakeImage;
 using testing::Patch;
 
@@ -163,17 +164,7 @@ TEST(AvlBranch, ShowsTheTextFields) {
                                {Unit::下行频率框, ""}});
 }
 
-struct FieldCase {
-  const char* name;
-  Bytes image;
-  Expected expected;
-};
-
-void PrintTo(const FieldCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class AvlFieldTest : public ::testing::TestWithParam<FieldCase> {};
+class AvlFieldTest : public ::testing::TestWithParam<testing::ImageCase> {};
 
 TEST_P(AvlFieldTest, ShowsTheBytesOfTheFieldUpToItsFirstZero) {
   CreatedWindow window;
@@ -185,37 +176,37 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, AvlFieldTest,
     ::testing::Values(
         // The byte after a full maker field is not part of it, so the maker is known.
-        FieldCase{"MakerFillsItsWidth",
+        ImageCase{"MakerFillsItsWidth",
                   AvlImage(0x00, {{kMaker, Ascii("0x08Z")}}),
                   {{Unit::制造商框, "0x08"}, {Unit::生产厂家标签, "通达"}}},
-        FieldCase{"SerialStartsWithZero",
+        ImageCase{"SerialStartsWithZero",
                   AvlImage(0x00, {{kSerial, BytesFromHex("00 41 42 43")}}),
                   {{Unit::序列号框, ""}}},
-        FieldCase{"ShortDatePiecesAreNotPadded",
+        ImageCase{"ShortDatePiecesAreNotPadded",
                   AvlImage(0x00, {{kDate, Ascii("2011-1")}, {kDate + 7, Ascii("-5")}}),
                   {{Unit::时间框, "2011年1月5日"}}},
-        FieldCase{"EmptyDate", AvlImage(0x00, {}), {{Unit::时间框, "年月日"}}},
-        FieldCase{"DatePiecesFillTheirWidth",
+        ImageCase{"EmptyDate", AvlImage(0x00, {}), {{Unit::时间框, "年月日"}}},
+        ImageCase{"DatePiecesFillTheirWidth",
                   AvlImage(0x00, {{kDate, Ascii("2011X12Y456")}}),
                   {{Unit::时间框, "2011年12月45日"}}},
         // Bytes that are no GBK character stand out and leave the rest readable: a
         // lead byte before ASCII, a lead byte at the end, 0xFF. 0x80 is the euro sign
         // of code page 936.
-        FieldCase{
+        ImageCase{
             "BytesThatAreNoGbk",
             AvlImage(0x00, {{kHardware, BytesFromHex("81 30 FF 41")},
                             {kModel, BytesFromHex("30 78 31 81")},
                             {kSoftware, BytesFromHex("80 41")}}),
             {{Unit::硬件框, "\uFFFD0\uFFFDA"}, {Unit::型号框, "0x1\uFFFD"}, {Unit::软件框, "€A"}}},
-        FieldCase{"GbkChineseText",
+        ImageCase{"GbkChineseText",
                   AvlImage(0x00, {{kSerial, BytesFromHex("CC EC B3 CF 41 00")},
                                   {kVersion, BytesFromHex("D6 D0 B9 FA")}}),
                   {{Unit::序列号框, "天诚A"}, {Unit::版本框, "中国"}}},
         // A character that the end of its field cuts shows as the stand-in.
-        FieldCase{"CharacterCutByTheWidth",
+        ImageCase{"CharacterCutByTheWidth",
                   AvlImage(0x00, {{kSoftware, BytesFromHex("41 CC EC B3 CF")}}),
                   {{Unit::软件框, "A天\uFFFD"}}},
-        FieldCase{"ImageEndsBeforeTheMakerField",
+        ImageCase{"ImageEndsBeforeTheMakerField",
                   AvlImage(0x00, {}, kMaker - 1),
                   {{Unit::机型标签, kSingleMode},
                    {Unit::平台框, "01"},
@@ -228,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Unit::软件框, ""},
                    {Unit::版本框, ""},
                    {Unit::时间框, "年月日"}}},
-        FieldCase{"ImageEndsInsideTheSerial",
+        ImageCase{"ImageEndsInsideTheSerial",
                   AvlImage(0x00, {{kMaker, Ascii("03")}, {kSerial, Ascii("SN123")}}, kSerial + 2),
                   {{Unit::制造商框, "03"},
                    {Unit::生产厂家标签, "天诚"},
