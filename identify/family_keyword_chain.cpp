@@ -1,5 +1,7 @@
 #include <array>
 
+#include "identify/ali_branch.h"
+#include "identify/avl_branches.h"
 #include "identify/guoxin_3001_branch.h"
 #include "identify/guoxin_6121_branch.h"
 #include "identify/haier_branch.h"
@@ -19,9 +21,9 @@ constexpr std::array<KeywordBranch, 12> kFamilyKeywordChain = {{
     {"单双晶", Family::HuayaSingleDualCrystal, nullptr},
     {"铁壳", Family::HuayaIronCase, nullptr},
     {"上广电", Family::HuayaShangguangdian, nullptr},
-    {"中天联科单模", Family::Avl1118SingleMode, nullptr},
-    {"中天联科双模", Family::Avl1118DualMode, nullptr},
-    {"阿里", Family::Ali, nullptr},
+    {"中天联科单模", Family::Avl1118SingleMode, &RunAvlSingleModeBranch},
+    {"中天联科双模", Family::Avl1118DualMode, &RunAvlDualModeBranch},
+    {"阿里", Family::Ali, &RunAliBranch},
 }};
 
 const KeywordBranch* FindKeywordBranch(std::string_view scheme_text) {

@@ -27,10 +27,19 @@ void ShowReversedHexField(UnitModel& units, Unit box, const Bytes& source, long 
   units.SetText(box, ReversedHexText(source, position, count));
 }
 
-Text SliceText(const Bytes& source, long long position, long long count) {
+Bytes SliceTextBytes(const Bytes& source, long long position, long long count) {
   Bytes slice = MiddleBytes(source, position, count);
   slice.erase(std::find(slice.begin(), slice.end(), std::uint8_t{0}), slice.end());
-  return GbkToText(slice);
+  return slice;
+}
+
+Text SliceText(const Bytes& source, long long position, long long count) {
+  return GbkToText(SliceTextBytes(source, position, count));
+}
+
+bool SliceTextEquals(const Bytes& source, long long position, long long count,
+                     std::string_view code) {
+  return SliceTextBytes(source, position, count) == TextToGbk(code);
 }
 
 void ShowTextField(UnitModel& units, Unit box, const Bytes& source, long long position,
@@ -86,6 +95,10 @@ bool FingerprintTest(const Bytes& source, long long position, const Bytes& const
 
 void FixedIdentification(UnitModel& units, const Identification& writes) {
   units.SetText(Unit::生产厂家标签, Text(writes.maker));
+  ShowIdentifiedChipset(units, writes);
+}
+
+void ShowIdentifiedChipset(UnitModel& units, const Identification& writes) {
   units.SetText(Unit::视频解码框, Text(writes.decoder));
   units.SetText(Unit::视频解码标签, Text(writes.decoder_maker));
   units.SetText(Unit::信号解调框, Text(writes.demodulator));
@@ -106,7 +119,7 @@ bool KeyHolds(const AppContext& context, const RowKey& key) {
     case KeyKind::ReversedHex:
       return ReversedHexText(image, key.position, key.count) == key.code;
     case KeyKind::Text:
-      return SliceText(image, key.position, key.count) == key.code;
+      return SliceTextEquals(image, key.position, key.count, key.code);
     case KeyKind::Fingerprint:
       return FingerprintTest(image, key.position, BytesFromHex(Text(key.code).c_str()));
     case KeyKind::ApplicationFingerprint:
@@ -118,10 +131,13 @@ bool KeyHolds(const AppContext& context, const RowKey& key) {
 
 }  // namespace
 
+bool RowKeysHold(const AppContext& context, std::span<const RowKey> keys) {
+  return std::all_of(keys.begin(), keys.end(),
+                     [&](const RowKey& key) { return KeyHolds(context, key); });
+}
+
 bool IdentificationRow(AppContext& context, const IdentificationRowSpec& row) {
-  for (const RowKey& key : row.keys) {
-    if (!KeyHolds(context, key)) return false;
-  }
+  if (!RowKeysHold(context, row.keys)) return false;
   FixedIdentification(context.units, row.writes);
   return true;
 }

@@ -30,6 +30,12 @@ void ShowTextField(UnitModel& units, Unit box, const Bytes& source, long long po
 // The texts behind the forms above, for keys and dates built from them.
 Text ReversedHexText(const Bytes& source, long long position, long long count);
 Text SliceText(const Bytes& source, long long position, long long count);
+// The slice's bytes up to the first zero byte, undecoded: text keys are compared on
+// these, so a byte that is no GBK character still counts as itself.
+Bytes SliceTextBytes(const Bytes& source, long long position, long long count);
+// True when those bytes are exactly the GBK bytes of `code`.
+bool SliceTextEquals(const Bytes& source, long long position, long long count,
+                     std::string_view code);
 
 struct TextSlice {
   long long position;
@@ -97,6 +103,11 @@ struct IdentificationRowSpec {
 
 // Writes the identification fields in their fixed order, with no test.
 void FixedIdentification(UnitModel& units, const Identification& writes);
+// The same without 生产厂家标签, for a family that names the maker before the row test.
+void ShowIdentifiedChipset(UnitModel& units, const Identification& writes);
+
+// Runs the keys left to right, stopping at the first that fails.
+bool RowKeysHold(const AppContext& context, std::span<const RowKey> keys);
 
 // Runs the keys left to right, stopping at the first that fails; true (and the
 // fields written) when all hold.

@@ -16,6 +16,10 @@ void ExpectTexts(const UnitModel& units, const Expected& expected) {
   }
 }
 
+void PrintTo(const ImageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 ChangeRecorder::ChangeRecorder(UnitModel& units) {
   units.AddObserver(
       [this](Unit unit, UnitProperty property) { changes_.emplace_back(unit, property); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,14 @@ namespace tavrin::testing {
 // Unit texts a test expects; each mismatch is reported with the unit's name.
 using Expected = std::vector<std::pair<Unit, const char*>>;
 void ExpectTexts(const UnitModel& units, const Expected& expected);
+
+// An image and the texts it should leave, for tables of identification cases.
+struct ImageCase {
+  const char* name;
+  Bytes image;
+  Expected expected;
+};
+void PrintTo(const ImageCase& c, std::ostream* os);
 
 // Every change the model reports, in order, from the moment it is made.
 class ChangeRecorder {
