@@ -118,10 +118,13 @@ bool KeyHolds(const AppContext& context, const RowKey& key) {
 
 }  // namespace
 
+bool RowKeysHold(const AppContext& context, std::span<const RowKey> keys) {
+  return std::all_of(keys.begin(), keys.end(),
+                     [&](const RowKey& key) { return KeyHolds(context, key); });
+}
+
 bool IdentificationRow(AppContext& context, const IdentificationRowSpec& row) {
-  for (const RowKey& key : row.keys) {
-    if (!KeyHolds(context, key)) return false;
-  }
+  if (!RowKeysHold(context, row.keys)) return false;
   FixedIdentification(context.units, row.writes);
   return true;
 }

@@ -98,8 +98,10 @@ struct IdentificationRowSpec {
 // Writes the identification fields in their fixed order, with no test.
 void FixedIdentification(UnitModel& units, const Identification& writes);
 
-// Runs the keys left to right, stopping at the first that fails; true (and the
-// fields written) when all hold.
+// Runs the keys left to right, stopping at the first that fails; true when all hold.
+bool RowKeysHold(const AppContext& context, std::span<const RowKey> keys);
+
+// RowKeysHold, and the fields written when it is true.
 bool IdentificationRow(AppContext& context, const IdentificationRowSpec& row);
 
 // Tries the rows in order; the first that holds writes its fields and ends the chain.
