@@ -163,6 +163,28 @@ TEST(HuayaGenuineBranch, ReadsTheHardwareCodeMostSignificantByteFirst) {
   }
 }
 
+TEST(HuayaGenuineBranch, ShowsTheBlockWithItsOwnDateAndSoftwareField) {
+  CreatedWindow window;
+  window.Identify(HuayaImage(HuayaScheme::Genuine, 0xE0000,
+                             {{testing::kHuayaBlock, B("01 12 04 00 78 56 34 12 02 01 05")},
+                              {0x3FF9D, B("19 99 12 31")},  // the knock-offs' date place
+                              {0x4B09D, B("20 10 07 30")},
+                              {0xDFF96, B("34 12")}}));
+  const UnitModel& units = window.units();
+  ExpectTexts(units, {{Unit::平台框, "01"},
+                      {Unit::运营商标签, "村村通平台"},
+                      {Unit::制造商框, "12"},
+                      {Unit::硬件框, "0004"},
+                      {Unit::序列号框, "12345678"},
+                      {Unit::版本框, "0102"},
+                      {Unit::型号框, "05"},
+                      {Unit::时间框, "2010年07月30日"},
+                      {Unit::软件框, "1234"}});
+  ExpectTexts(units, IdentificationTexts({}));  // 0004 with no fingerprint
+  EXPECT_EQ(units.State(Unit::时间框).left, 384);
+  EXPECT_EQ(units.State(Unit::时间框).width, 106);
+}
+
 TEST(HuayaGenuineBranch, ChoosesTheF2TextsByByteCountNotBySizeVerdict) {
   // The bytes from position 2 repeat at 0x100002, so the verdict says 2 MB.
   CreatedWindow window;
