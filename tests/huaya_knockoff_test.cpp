@@ -45,9 +45,9 @@ const Changes kChipSet =
 
 // The block with a maker byte, hardware code 0003, serial number 12345678, version 0102
 // and model 05; the date 2010-07-30 and the software bytes at the branch's places.
-Bytes KnockoffImage(HuayaScheme scheme, std::uint8_t maker, long long length = 0xC0000) {
+Bytes KnockoffImage(HuayaScheme scheme, const char* maker, long long length = 0xC0000) {
   Bytes block = B("01 00 03 00 78 56 34 12 02 01 05");
-  block[1] = maker;
+  block[1] = B(maker).at(0);
   if (scheme == HuayaScheme::SingleDualCrystal) {
     return HuayaImage(scheme, length,
                       {{testing::kHuayaBlock, block},
@@ -64,10 +64,14 @@ struct KnockoffCase {
   const char* name;
   HuayaScheme scheme;
   void (*branch)(AppContext&);
-  std::uint8_t maker;
+  const char* maker;  // the maker byte
   const char* scheme_text;
   Changes order;
-  Expected texts;  // besides the block, which every case shows alike
+  // The fixed texts that differ between the files.
+  const char* maker_name;
+  const char* tuner;
+  const char* crystals;
+  const char* panel;
 };
 
 void PrintTo(const KnockoffCase& c, std::ostream* os) {
@@ -91,16 +95,24 @@ TEST_P(HuayaKnockoffTest, ShowsItsFixedTextsAndTheBlock) {
   window.Identify(KnockoffImage(c.scheme, c.maker));
   const UnitModel& units = window.units();
   EXPECT_EQ(units.GetText(Unit::机型标签), c.scheme_text);
-  ExpectTexts(units, c.texts);
+  ExpectTexts(units, {{Unit::生产厂家标签, c.maker_name},
+                      {Unit::视频解码框, "HTV903"},
+                      {Unit::视频解码标签, "华亚"},
+                      {Unit::信号解调框, "1108"},
+                      {Unit::信号解调标签, "中天联科"},
+                      {Unit::高频头框, c.tuner},
+                      {Unit::晶振数量框, c.crystals},
+                      {Unit::面板芯数框, c.panel},
+                      {Unit::机器型号标签, ""}});
   ExpectTexts(units, {{Unit::平台框, "01"},
+                      {Unit::制造商框, c.maker},
                       {Unit::运营商标签, "村村通平台"},
                       {Unit::硬件框, "0003"},
                       {Unit::序列号框, "12345678"},
                       {Unit::版本框, "0102"},
                       {Unit::型号框, "05"},
                       {Unit::时间框, "2010年07月30日"},
-                      {Unit::软件框, "1234"},
-                      {Unit::机器型号标签, ""}});
+                      {Unit::软件框, "1234"}});
   EXPECT_EQ(units.State(Unit::时间框).left, 384);
   EXPECT_EQ(units.State(Unit::时间框).width, 106);
 }
@@ -108,67 +120,32 @@ TEST_P(HuayaKnockoffTest, ShowsItsFixedTextsAndTheBlock) {
 INSTANTIATE_TEST_SUITE_P(
     Files, HuayaKnockoffTest,
     ::testing::Values(
-        KnockoffCase{"SingleDualCrystal",
-                     HuayaScheme::SingleDualCrystal,
-                     &RunHuayaSingleDualCrystalBranch,
-                     0x12,
+        KnockoffCase{"SingleDualCrystal", HuayaScheme::SingleDualCrystal,
+                     &RunHuayaSingleDualCrystalBranch, "12",
                      "此文件用于华亚 HTV903+1108组合6芯单双晶",
                      // The panel text comes before the tuner text.
                      Joined({kMaker, kPlacement, kSteps1To3, kSteps4To9,
                              TextWrites({Unit::视频解码框, Unit::视频解码标签, Unit::信号解调框,
                                          Unit::信号解调标签, Unit::面板芯数框, Unit::高频头框,
                                          Unit::晶振数量框})}),
-                     {{Unit::生产厂家标签, "三星数码王/小霸王/天地星/松下科技星"},
-                      {Unit::制造商框, "12"},
-                      {Unit::视频解码框, "HTV903"},
-                      {Unit::视频解码标签, "华亚"},
-                      {Unit::信号解调框, "1108"},
-                      {Unit::信号解调标签, "中天联科"},
-                      {Unit::高频头框, "5812"},
-                      {Unit::晶振数量框, "单双晶"},
-                      {Unit::面板芯数框, "六芯"}}},
-        KnockoffCase{"IronCaseOfMaker12",
-                     HuayaScheme::IronCase,
-                     &RunHuayaIronCaseBranch,
-                     0x12,
+                     "三星数码王/小霸王/天地星/松下科技星", "5812", "单双晶", "六芯"},
+        KnockoffCase{"IronCaseOfMaker12", HuayaScheme::IronCase, &RunHuayaIronCaseBranch, "12",
                      "此文件用于华亚 HTV903+1108组合卓异铁壳山寨机",
                      Joined({kChipSet, kPlacement, kSteps1To3, kMaker, kSteps4To9}),
-                     {{Unit::生产厂家标签, "华亚山寨机卓异铁壳专用文件"},
-                      {Unit::制造商框, "12"},
-                      {Unit::视频解码框, "HTV903"},
-                      {Unit::视频解码标签, "华亚"},
-                      {Unit::信号解调框, "1108"},
-                      {Unit::信号解调标签, "中天联科"},
-                      {Unit::高频头框, "5810"},
-                      {Unit::晶振数量框, "双晶"},
-                      {Unit::面板芯数框, "十芯"}}},
-        KnockoffCase{"IronCaseOfAnotherMaker",
-                     HuayaScheme::IronCase,
-                     &RunHuayaIronCaseBranch,
-                     0x21,
+                     "华亚山寨机卓异铁壳专用文件", "5810", "双晶", "十芯"},
+        KnockoffCase{"IronCaseOfAnotherMaker", HuayaScheme::IronCase, &RunHuayaIronCaseBranch, "21",
                      "此文件用于华亚 HTV903+1108组合卓异铁壳山寨机",
-                     Joined({kChipSet, kPlacement, kSteps1To3, kSteps4To9}),
-                     {{Unit::生产厂家标签, ""}, {Unit::制造商框, "21"}, {Unit::高频头框, "5810"}}},
-        KnockoffCase{"ShangguangdianNamesNoMaker",
-                     HuayaScheme::Shangguangdian,
-                     &RunHuayaShangguangdianBranch,
-                     0x12,
-                     "此文件用于上广电华亚 HTV903+1108组合山寨机",
-                     Joined({kChipSet, kPlacement, kSteps1To3, kSteps4To9}),
-                     {{Unit::生产厂家标签, ""},
-                      {Unit::制造商框, "12"},
-                      {Unit::视频解码框, "HTV903"},
-                      {Unit::视频解码标签, "华亚"},
-                      {Unit::信号解调框, "1108"},
-                      {Unit::信号解调标签, "中天联科"},
-                      {Unit::高频头框, "5812"},
-                      {Unit::晶振数量框, "双晶"},
-                      {Unit::面板芯数框, "十芯"}}}),
+                     Joined({kChipSet, kPlacement, kSteps1To3, kSteps4To9}), "", "5810", "双晶",
+                     "十芯"},
+        KnockoffCase{
+            "ShangguangdianNamesNoMaker", HuayaScheme::Shangguangdian,
+            &RunHuayaShangguangdianBranch, "12", "此文件用于上广电华亚 HTV903+1108组合山寨机",
+            Joined({kChipSet, kPlacement, kSteps1To3, kSteps4To9}), "", "5812", "双晶", "十芯"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HuayaSingleDualCrystalBranch, ImageEndingBeforeItsSoftwareFieldShowsTheBlockAsUsual) {
   CreatedWindow window;
-  window.Identify(KnockoffImage(HuayaScheme::SingleDualCrystal, 0x12, 0xBDB98));
+  window.Identify(KnockoffImage(HuayaScheme::SingleDualCrystal, "12", 0xBDB98));
   ExpectTexts(window.units(), {{Unit::时间框, "年月日"},
                                {Unit::软件框, ""},
                                {Unit::平台框, "01"},
