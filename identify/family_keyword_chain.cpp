@@ -5,6 +5,8 @@
 #include "identify/guoxin_3001_branch.h"
 #include "identify/guoxin_6121_branch.h"
 #include "identify/haier_branch.h"
+#include "identify/huaya_genuine_branch.h"
+#include "identify/huaya_knockoff_branches.h"
 #include "identify/identify_firmware.h"
 
 namespace tavrin {
@@ -15,12 +17,12 @@ constexpr std::array<KeywordBranch, 12> kFamilyKeywordChain = {{
     {"海尔", Family::Haier, &RunHaierBranch},
     {"3001", Family::Guoxin3001, &RunGuoxin3001Branch},
     {"6121", Family::Guoxin6121, &RunGuoxin6121Branch},
-    {"正版", Family::HuayaGenuine, nullptr},
+    {"正版", Family::HuayaGenuine, &RunHuayaGenuineBranch},
     {"专用", Family::HuayaDedicated, nullptr},
     {"Y系列", Family::HuayaYSeries, nullptr},
-    {"单双晶", Family::HuayaSingleDualCrystal, nullptr},
-    {"铁壳", Family::HuayaIronCase, nullptr},
-    {"上广电", Family::HuayaShangguangdian, nullptr},
+    {"单双晶", Family::HuayaSingleDualCrystal, &RunHuayaSingleDualCrystalBranch},
+    {"铁壳", Family::HuayaIronCase, &RunHuayaIronCaseBranch},
+    {"上广电", Family::HuayaShangguangdian, &RunHuayaShangguangdianBranch},
     {"中天联科单模", Family::Avl1118SingleMode, &RunAvlSingleModeBranch},
     {"中天联科双模", Family::Avl1118DualMode, &RunAvlDualModeBranch},
     {"阿里", Family::Ali, &RunAliBranch},

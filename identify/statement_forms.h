@@ -106,11 +106,10 @@ void FixedIdentification(UnitModel& units, const Identification& writes);
 // The same without 生产厂家标签, for a family that names the maker before the row test.
 void ShowIdentifiedChipset(UnitModel& units, const Identification& writes);
 
-// Runs the keys left to right, stopping at the first that fails.
+// Runs the keys left to right, stopping at the first that fails; true when all hold.
 bool RowKeysHold(const AppContext& context, std::span<const RowKey> keys);
 
-// Runs the keys left to right, stopping at the first that fails; true (and the
-// fields written) when all hold.
+// RowKeysHold, and the fields written when it is true.
 bool IdentificationRow(AppContext& context, const IdentificationRowSpec& row);
 
 // Tries the rows in order; the first that holds writes its fields and ends the chain.
