@@ -51,17 +51,8 @@ Bytes AvlImage(std::uint8_t mode_byte, std::initializer_list<Patch> patches,
   return image;
 }
 
-// What the maker dispatch and the maker's row write; empty means left empty.
-struct Chipset {
-  const char* maker = "";
-  const char* decoder = "";
-  const char* decoder_maker = "";
-  const char* demodulator = "";
-  const char* demodulator_maker = "";
-  const char* tuner = "";
-  const char* crystals = "";
-  const char* panel = "";
-};
+// What the maker dispatch and the maker's row write.
+using Chipset = testing::Receiver;
 
 Chipset Single(const char* maker, const char* tuner, const char* crystals, const char* panel) {
   return {maker, "1118", "中天联科", "1118", "中天联科", tuner, crystals, panel};
@@ -95,17 +86,9 @@ TEST_P(AvlMakerTest, NamesTheMakerAndTriesItsOneRow) {
   const UnitModel& units = window.units();
   EXPECT_EQ(units.GetText(Unit::机型标签), c.mode_byte == 0 ? kSingleMode : kDualMode);
   const Chipset& e = c.expected;
-  ExpectTexts(units, {{Unit::生产厂家标签, e.maker},
-                      {Unit::视频解码框, e.decoder},
-                      {Unit::视频解码标签, e.decoder_maker},
-                      {Unit::信号解调框, e.demodulator},
-                      {Unit::信号解调标签, e.demodulator_maker},
-                      {Unit::高频头框, e.tuner},
-                      {Unit::晶振数量框, e.crystals},
-                      {Unit::面板芯数框, e.panel},
-                      {Unit::机器型号标签, ""},
-                      // The texts the keys come from are shown whatever matched.
-                      {Unit::制造商框, c.maker},
+  ExpectTexts(units, testing::ReceiverTexts(e));
+  // The texts the keys come from are shown whatever matched.
+  ExpectTexts(units, {{Unit::制造商框, c.maker},
                       {Unit::硬件框, c.hardware},
                       {Unit::型号框, c.model},
                       {Unit::平台框, "01"},

@@ -20,7 +20,7 @@ namespace {
 using testing::CreatedWindow;
 using testing::Expected;
 using testing::ExpectTexts;
-using testing::GuoxinReceiver;
+using GuoxinReceiver = testing::Receiver;
 using testing::GuoxinScheme;
 using testing::kGuoxinTwoMegabytes;
 using testing::Put;

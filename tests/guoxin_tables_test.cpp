@@ -14,7 +14,7 @@ namespace tavrin {
 namespace {
 
 using testing::CreatedWindow;
-using testing::GuoxinReceiver;
+using GuoxinReceiver = testing::Receiver;
 using testing::GuoxinScheme;
 using testing::kGuoxinLargeHardware;
 using testing::kGuoxinSmallHardware;

@@ -36,30 +36,7 @@ Bytes ChipsetImage(std::uint8_t maker, const char* hardware, const char* code) {
                                    {kCodeBytes, BytesFromHex(code)}});
 }
 
-// What the maker dispatch and the chip-set chain write; empty means left empty.
-struct Chipset {
-  const char* maker = "";
-  const char* decoder = "";
-  const char* decoder_family = "";
-  const char* demodulator = "";
-  const char* demodulator_maker = "";
-  const char* tuner = "";
-  const char* crystals = "";
-  const char* panel = "";
-  const char* model = "";
-};
-
-Expected ChipsetTexts(const Chipset& c) {
-  return {{Unit::生产厂家标签, c.maker},
-          {Unit::视频解码框, c.decoder},
-          {Unit::视频解码标签, c.decoder_family},
-          {Unit::信号解调框, c.demodulator},
-          {Unit::信号解调标签, c.demodulator_maker},
-          {Unit::高频头框, c.tuner},
-          {Unit::晶振数量框, c.crystals},
-          {Unit::面板芯数框, c.panel},
-          {Unit::机器型号标签, c.model}};
-}
+using Chipset = testing::Receiver;
 
 struct ChipsetCase {
   const char* name;
@@ -80,7 +57,7 @@ TEST_P(HaierChipsetTest, NamesTheMakerAndChipSet) {
   CreatedWindow window;
   window.Identify(ChipsetImage(c.maker, c.hardware, c.code));
   EXPECT_EQ(window.units().GetText(Unit::机型标签), "大海尔 2023+1108组合");
-  ExpectTexts(window.units(), ChipsetTexts(c.expected));
+  ExpectTexts(window.units(), testing::ReceiverTexts(c.expected));
   // The fields the keys come from are shown whether or not a row matched.
   EXPECT_EQ(window.units().GetText(Unit::硬件框), c.hardware);
   EXPECT_EQ(window.units().GetText(Unit::编辑框1) + window.units().GetText(Unit::编辑框2), c.code);

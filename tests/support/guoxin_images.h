@@ -43,36 +43,7 @@ inline Bytes GuoxinSchemeImage(GuoxinScheme scheme, long long length) {
 
 // Writes the bytes given in hex at a 1-based position; what falls past the end is cut off.
 inline void Put(Bytes& image, long long position, const std::string& hex) {
-  const Bytes bytes = BytesFromHex(hex.c_str());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const std::size_t at = static_cast<std::size_t>(position - 1) + i;
-    if (at < image.size()) image[at] = bytes[i];
-  }
-}
-
-// What the identification fields show; empty means left empty.
-struct GuoxinReceiver {
-  const char* maker = "";
-  const char* decoder = "";
-  const char* decoder_maker = "";
-  const char* demodulator = "";
-  const char* demodulator_maker = "";
-  const char* tuner = "";
-  const char* crystals = "";
-  const char* panel = "";
-  const char* model = "";
-};
-
-inline Expected ReceiverTexts(const GuoxinReceiver& r) {
-  return {{Unit::生产厂家标签, r.maker},
-          {Unit::视频解码框, r.decoder},
-          {Unit::视频解码标签, r.decoder_maker},
-          {Unit::信号解调框, r.demodulator},
-          {Unit::信号解调标签, r.demodulator_maker},
-          {Unit::高频头框, r.tuner},
-          {Unit::晶振数量框, r.crystals},
-          {Unit::面板芯数框, r.panel},
-          {Unit::机器型号标签, r.model}};
+  image = Patched(std::move(image), {{position, BytesFromHex(hex.c_str())}});
 }
 
 }  // namespace tavrin::testing

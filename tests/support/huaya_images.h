@@ -13,17 +13,6 @@ enum class HuayaScheme { Genuine, SingleDualCrystal, IronCase, Shangguangdian };
 
 inline constexpr long long kHuayaBlock = 0x3FE81;
 
-// Writes the patches over the image, cutting off what runs past its end.
-inline Bytes Patched(Bytes image, const std::vector<Patch>& patches) {
-  for (const Patch& patch : patches) {
-    for (std::size_t i = 0; i < patch.bytes.size(); ++i) {
-      const std::size_t at = static_cast<std::size_t>(patch.position - 1) + i;
-      if (at < image.size()) image[at] = patch.bytes[i];
-    }
-  }
-  return image;
-}
-
 // A zero-filled image of `length` bytes that classifies to the scheme, with the patches
 // over it (they must stay clear of the first four bytes and 0x18, 0x5A and 0xF00D).
 inline Bytes HuayaImage(HuayaScheme scheme, long long length,

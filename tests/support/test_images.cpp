@@ -8,8 +8,8 @@
 
 namespace tavrin::testing {
 
-Bytes MakeImage(long long length, std::initializer_list<Patch> patches, std::uint8_t fill) {
-  Bytes image(static_cast<std::size_t>(length), fill);
+Bytes Patched(Bytes image, const std::vector<Patch>& patches) {
+  const long long length = BytesLength(image);
   for (const Patch& patch : patches) {
     for (std::size_t i = 0; i < patch.bytes.size(); ++i) {
       const long long at = patch.position - 1 + static_cast<long long>(i);
@@ -17,6 +17,10 @@ Bytes MakeImage(long long length, std::initializer_list<Patch> patches, std::uin
     }
   }
   return image;
+}
+
+Bytes MakeImage(long long length, std::initializer_list<Patch> patches, std::uint8_t fill) {
+  return Patched(Bytes(static_cast<std::size_t>(length), fill), patches);
 }
 
 bool FakePlatform::ShowOpenDialog(OpenDialogState& dialog) {

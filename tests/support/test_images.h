@@ -19,6 +19,8 @@ struct Patch {
 // An image of `length` bytes of `fill`, with the patches written over it in order.
 // Patches past the end are cut off.
 Bytes MakeImage(long long length, std::initializer_list<Patch> patches, std::uint8_t fill = 0x00);
+// The image with the patches written over it in order, cut off at its end.
+Bytes Patched(Bytes image, const std::vector<Patch>& patches);
 
 // A platform that answers the dialog as told and records what the handlers asked.
 class FakePlatform : public HeadlessPlatform {

@@ -20,6 +20,18 @@ void PrintTo(const ImageCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+Expected ReceiverTexts(const Receiver& r) {
+  return {{Unit::生产厂家标签, r.maker},
+          {Unit::视频解码框, r.decoder},
+          {Unit::视频解码标签, r.decoder_maker},
+          {Unit::信号解调框, r.demodulator},
+          {Unit::信号解调标签, r.demodulator_maker},
+          {Unit::高频头框, r.tuner},
+          {Unit::晶振数量框, r.crystals},
+          {Unit::面板芯数框, r.panel},
+          {Unit::机器型号标签, r.model}};
+}
+
 ChangeRecorder::ChangeRecorder(UnitModel& units) {
   units.AddObserver(
       [this](Unit unit, UnitProperty property) { changes_.emplace_back(unit, property); });

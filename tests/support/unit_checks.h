@@ -15,6 +15,20 @@ namespace tavrin::testing {
 using Expected = std::vector<std::pair<Unit, const char*>>;
 void ExpectTexts(const UnitModel& units, const Expected& expected);
 
+// What the nine identification fields show; empty means left empty.
+struct Receiver {
+  const char* maker = "";              // 生产厂家标签
+  const char* decoder = "";            // 视频解码框
+  const char* decoder_maker = "";      // 视频解码标签
+  const char* demodulator = "";        // 信号解调框
+  const char* demodulator_maker = "";  // 信号解调标签
+  const char* tuner = "";              // 高频头框
+  const char* crystals = "";           // 晶振数量框
+  const char* panel = "";              // 面板芯数框
+  const char* model = "";              // 机器型号标签
+};
+Expected ReceiverTexts(const Receiver& r);
+
 // An image and the texts it should leave, for tables of identification cases.
 struct ImageCase {
   const char* name;
