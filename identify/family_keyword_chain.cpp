@@ -1,6 +1,8 @@
 #include <array>
 
 #include "identify/haier_branch.h"
+#include "identify/huaya_dedicated_branch.h"
+#include "identify/huaya_yseries_branch.h"
 #include "identify/identify_firmware.h"
 
 namespace tavrin {
@@ -12,8 +14,8 @@ constexpr std::array<KeywordBranch, 12> kFamilyKeywordChain = {{
     {"3001", Family::Guoxin3001, nullptr},
     {"6121", Family::Guoxin6121, nullptr},
     {"正版", Family::HuayaGenuine, nullptr},
-    {"专用", Family::HuayaDedicated, nullptr},
-    {"Y系列", Family::HuayaYSeries, nullptr},
+    {"专用", Family::HuayaDedicated, &RunHuayaDedicatedBranch},
+    {"Y系列", Family::HuayaYSeries, &RunHuayaYSeriesBranch},
     {"单双晶", Family::HuayaSingleDualCrystal, nullptr},
     {"铁壳", Family::HuayaIronCase, nullptr},
     {"上广电", Family::HuayaShangguangdian, nullptr},

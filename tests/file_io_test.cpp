@@ -44,12 +44,6 @@ TEST(FileIo, DriveLetterFolderNamesNoFolderHere) {
   fs::remove_all(dir);
 }
 
-std::set<std::string> Entries(const Text& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-  return names;
-}
-
 TEST(FileIo, SaveReplacesALinkAndLeavesItsTarget) {
   testing::TempDir dir;
   const Text target = dir.Write("target.bin", Bytes{0x11, 0x22});
@@ -59,7 +53,7 @@ TEST(FileIo, SaveReplacesALinkAndLeavesItsTarget) {
   EXPECT_FALSE(fs::is_symlink(link));
   EXPECT_EQ(ReadWholeFile(link), Bytes{0x33});
   EXPECT_EQ(ReadWholeFile(target), (Bytes{0x11, 0x22}));
-  EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"out.bin", "target.bin"}));
+  EXPECT_EQ(testing::EntryNames(dir.path()), (std::set<std::string>{"out.bin", "target.bin"}));
 }
 
 TEST(FileIo, SavesThatCannotBeMadeFailAndLeaveNothingBehind) {
@@ -70,7 +64,7 @@ TEST(FileIo, SavesThatCannotBeMadeFailAndLeaveNothingBehind) {
   EXPECT_FALSE(WriteWholeFile(dir.path() + "/missing/out.bin", Bytes{0x01}));
   EXPECT_FALSE(WriteWholeFile(dir.path() + "/", Bytes{0x01}));
   EXPECT_FALSE(WriteWholeFile("", Bytes{0x01}));
-  EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"taken"});
+  EXPECT_EQ(testing::EntryNames(dir.path()), std::set<std::string>{"taken"});
   EXPECT_TRUE(fs::is_empty(dir.path() + "/taken"));
 }
 
@@ -85,7 +79,7 @@ TEST(FileIo, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
   EXPECT_FALSE(WriteWholeFile(path, Bytes{0x02}));
   fs::permissions(dir.path(), fs::perms::owner_all);
   EXPECT_EQ(ReadWholeFile(path), Bytes{0x01});
-  EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"out.bin"});
+  EXPECT_EQ(testing::EntryNames(dir.path()), std::set<std::string>{"out.bin"});
 }
 
 }  // namespace

@@ -104,4 +104,8 @@ Bytes WithPackedStream(Bytes image, long long marker, const Bytes& stream, std::
   return image;
 }
 
+Bytes WithPackedApplication(Bytes image, const Bytes& application) {
+  return WithPackedStream(std::move(image), kApplicationMarker, PackWithKnownSize(application));
+}
+
 }  // namespace tavrin::testing

@@ -23,4 +23,11 @@ inline constexpr long long kStreamAfterMarker = 96;
 Bytes WithPackedStream(Bytes image, long long marker, const Bytes& stream,
                        std::size_t padding = 48);
 
+// Where the Huaya test images keep their packed application: past the parameter block
+// of the Y series and before the date of the dedicated files.
+inline constexpr long long kApplicationMarker = 0x40001;
+
+// `image` with `application` packed in the known-size form at kApplicationMarker.
+Bytes WithPackedApplication(Bytes image, const Bytes& application);
+
 }  // namespace tavrin::testing
