@@ -33,12 +33,12 @@ void RunSteps(AppContext& context, const HuayaDedicatedFile& file) {
     case HuayaDedicatedSteps::TextsOnly:
       return FixedIdentification(units, file.texts);
     case HuayaDedicatedSteps::MakerFirst:
-      units.SetText(Unit::生产厂家标签, Text(*file.texts.maker));
+      units.SetText(Unit::生产厂家标签, Text(file.texts.maker.value_or("")));
       ShowOperatorAndBlock(context, HuayaBlockChoice::TimeBox::MovedOnly);
       return FixedIdentification(units, WithoutMaker(file.texts));
     case HuayaDedicatedSteps::UnpackedAndProbed:
       ShowOperatorAndBlock(context, HuayaBlockChoice::TimeBox::Widened);
-      units.SetText(Unit::生产厂家标签, Text(*file.texts.maker));
+      units.SetText(Unit::生产厂家标签, Text(file.texts.maker.value_or("")));
       return UnpackAndProbe(context, Text(kUnpackedFileName), HuayaZhuoyiProbes());
     case HuayaDedicatedSteps::TextsFirst:
       FixedIdentification(units, file.texts);
