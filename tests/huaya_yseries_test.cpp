@@ -179,6 +179,7 @@ struct FailedSave {
   const char* name;
   void (*prepare)(const Text& desktop);
   const char* desktop_below;  // appended to the fresh folder
+  bool read_only = false;     // holds only for a user that permissions bind
 };
 
 void PrintTo(const FailedSave& c, std::ostream* os) {
@@ -191,7 +192,7 @@ TEST_P(HuayaYSeriesFailedSaveTest, LeavesTheBoardFieldsEmpty) {
   const FailedSave& c = GetParam();
   TempDir dir;
   c.prepare(dir.path());
-  if (std::string(c.name) == "ReadOnlyFolder" && ::access(dir.path().c_str(), W_OK) == 0) {
+  if (c.read_only && ::access(dir.path().c_str(), W_OK) == 0) {
     fs::permissions(dir.path(), fs::perms::owner_all);
     GTEST_SKIP() << "this user may write into read-only folders (root)";
   }
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    fs::permissions(d,
                                                    fs::perms::owner_read | fs::perms::owner_exec);
                                  },
-                                 ""}),
+                                 "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HuayaYSeries, FolderWhereNoFileCanBeMadeFailsTheSave) {
