@@ -15,15 +15,15 @@ void ShowField(AppContext& context, Unit box, TextSlice field) {
 
 void ShowRow(UnitModel& units, const AvlMakerTable& table, const AvlMaker& maker) {
   // The maker was named before the row was tried; this write leaves it alone.
-  ShowIdentifiedChipset(units, {.maker = {},
-                                .decoder = table.decoder,
-                                .decoder_maker = table.decoder_maker,
-                                .demodulator = table.demodulator,
-                                .demodulator_maker = table.demodulator_maker,
-                                .tuner = maker.tuner,
-                                .crystals = maker.crystals,
-                                .panel = maker.panel,
-                                .model = std::nullopt});
+  FixedIdentification(units, {.maker = std::nullopt,
+                              .decoder = table.decoder,
+                              .decoder_maker = table.decoder_maker,
+                              .demodulator = table.demodulator,
+                              .demodulator_maker = table.demodulator_maker,
+                              .tuner = maker.tuner,
+                              .crystals = maker.crystals,
+                              .panel = maker.panel,
+                              .model = std::nullopt});
 }
 
 // The maker is recognised by the bytes of the image, read again for every maker,

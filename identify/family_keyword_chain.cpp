@@ -5,8 +5,10 @@
 #include "identify/guoxin_3001_branch.h"
 #include "identify/guoxin_6121_branch.h"
 #include "identify/haier_branch.h"
+#include "identify/huaya_dedicated_branch.h"
 #include "identify/huaya_genuine_branch.h"
 #include "identify/huaya_knockoff_branches.h"
+#include "identify/huaya_yseries_branch.h"
 #include "identify/identify_firmware.h"
 
 namespace tavrin {
@@ -18,8 +20,8 @@ constexpr std::array<KeywordBranch, 12> kFamilyKeywordChain = {{
     {"3001", Family::Guoxin3001, &RunGuoxin3001Branch},
     {"6121", Family::Guoxin6121, &RunGuoxin6121Branch},
     {"正版", Family::HuayaGenuine, &RunHuayaGenuineBranch},
-    {"专用", Family::HuayaDedicated, nullptr},
-    {"Y系列", Family::HuayaYSeries, nullptr},
+    {"专用", Family::HuayaDedicated, &RunHuayaDedicatedBranch},
+    {"Y系列", Family::HuayaYSeries, &RunHuayaYSeriesBranch},
     {"单双晶", Family::HuayaSingleDualCrystal, &RunHuayaSingleDualCrystalBranch},
     {"铁壳", Family::HuayaIronCase, &RunHuayaIronCaseBranch},
     {"上广电", Family::HuayaShangguangdian, &RunHuayaShangguangdianBranch},

@@ -28,11 +28,12 @@ void ShowChipSet(UnitModel& units, const Identification& texts, PanelPlace panel
 
 // A maker with a code is named only when the maker byte, read again, shows that code.
 void ShowMaker(AppContext& context, const HuayaKnockoffFile& file) {
+  if (!file.texts.maker) return;
   if (file.maker_code.empty()) {
-    context.units.SetText(Unit::生产厂家标签, Text(file.texts.maker));
+    context.units.SetText(Unit::生产厂家标签, Text(*file.texts.maker));
     return;
   }
-  const std::array<CodeText, 1> maker = {{{file.maker_code, file.texts.maker}}};
+  const std::array<CodeText, 1> maker = {{{file.maker_code, *file.texts.maker}}};
   HexCodeToText(context.units, Unit::生产厂家标签, context.loaded_file_data,
                 file.block.block_start + kMakerOffset, 1, maker);
 }

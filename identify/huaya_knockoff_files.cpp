@@ -20,7 +20,7 @@ constexpr std::array<HuayaKnockoffFile, 3> kHuayaKnockoffFiles = {{
      {"华亚山寨机卓异铁壳专用文件", "HTV903", "华亚", "1108", "中天联科", "5810", "双晶", "十芯", std::nullopt},
      {kBlock, 0x3FF9D, 0x3FF95, kStored, kWidened}},
     {"",
-     {"", "HTV903", "华亚", "1108", "中天联科", "5812", "双晶", "十芯", std::nullopt},
+     {std::nullopt, "HTV903", "华亚", "1108", "中天联科", "5812", "双晶", "十芯", std::nullopt},
      {kBlock, 0x3FF9D, 0x3FF95, kStored, kWidened}},
 }};
 // clang-format on

@@ -10,8 +10,8 @@ namespace tavrin {
 enum class HuayaKnockoff { SingleDualCrystal, IronCase, Shangguangdian };  // 单双晶, 铁壳, 上广电
 
 // What a knock-off file shows whatever the image holds, and where its block lies.
-// An empty maker is never written; a maker with a code is written only when the Hex
-// text of the maker byte equals it. No knock-off names a model.
+// A file without a maker never writes one; a maker with a code is written only when
+// the Hex text of the maker byte equals it. No knock-off names a model.
 struct HuayaKnockoffFile {
   std::string_view maker_code;
   Identification texts;

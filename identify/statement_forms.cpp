@@ -94,11 +94,7 @@ bool FingerprintTest(const Bytes& source, long long position, const Bytes& const
 }
 
 void FixedIdentification(UnitModel& units, const Identification& writes) {
-  units.SetText(Unit::生产厂家标签, Text(writes.maker));
-  ShowIdentifiedChipset(units, writes);
-}
-
-void ShowIdentifiedChipset(UnitModel& units, const Identification& writes) {
+  if (writes.maker) units.SetText(Unit::生产厂家标签, Text(*writes.maker));
   units.SetText(Unit::视频解码框, Text(writes.decoder));
   units.SetText(Unit::视频解码标签, Text(writes.decoder_maker));
   units.SetText(Unit::信号解调框, Text(writes.demodulator));

@@ -82,10 +82,10 @@ struct RowKey {
   std::string_view code;
 };
 
-// What a row writes; an empty text leaves the field empty, no model leaves
-// 机器型号标签 unwritten.
+// What a row writes; an empty text leaves the field empty, no maker or no model
+// leaves 生产厂家标签 or 机器型号标签 unwritten.
 struct Identification {
-  std::string_view maker;                 // 生产厂家标签
+  std::optional<std::string_view> maker;  // 生产厂家标签
   std::string_view decoder;               // 视频解码框
   std::string_view decoder_maker;         // 视频解码标签
   std::string_view demodulator;           // 信号解调框
@@ -103,8 +103,6 @@ struct IdentificationRowSpec {
 
 // Writes the identification fields in their fixed order, with no test.
 void FixedIdentification(UnitModel& units, const Identification& writes);
-// The same without 生产厂家标签, for a family that names the maker before the row test.
-void ShowIdentifiedChipset(UnitModel& units, const Identification& writes);
 
 // Runs the keys left to right, stopping at the first that fails; true when all hold.
 bool RowKeysHold(const AppContext& context, std::span<const RowKey> keys);

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <new>
+#include <optional>
 
 namespace tavrin {
 namespace {
@@ -50,6 +52,39 @@ bool ReadAll(int fd, Bytes& data, std::size_t expected) {
   return true;
 }
 
+bool WriteAll(int fd, const Bytes& data) {
+  std::size_t written = 0;
+  while (written < data.size()) {
+    const ssize_t put = ::write(fd, data.data() + written, data.size() - written);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    written += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// A file of a new name in `folder` (the current folder when empty) holding `data`,
+// or nothing when it cannot be made; it never replaces anything.
+std::optional<std::filesystem::path> WriteFreshFile(const std::filesystem::path& folder,
+                                                    const Bytes& data) {
+  constexpr int kAttempts = 16;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    char name[48];
+    std::snprintf(name, sizeof name, ".tavrin-save-%d-%llx", static_cast<int>(::getpid()),
+                  static_cast<unsigned long long>(tick) + static_cast<unsigned long long>(attempt));
+    const std::filesystem::path fresh = folder / name;
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return std::nullopt;
+    const bool written = WriteAll(fd, data);
+    if (::close(fd) == 0 && written) return fresh;
+    ::unlink(fresh.c_str());
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Bytes ReadWholeFile(const Text& path) {
@@ -70,12 +105,15 @@ Bytes ReadWholeFile(const Text& path) {
 }
 
 bool WriteWholeFile(const Text& path, const Bytes& data) {
-  if (path.empty()) return false;
-  std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  out.close();
-  return static_cast<bool>(out);
+  const std::filesystem::path target = std::filesystem::u8path(path);
+  if (!target.has_filename()) return false;
+  const std::optional<std::filesystem::path> fresh = WriteFreshFile(target.parent_path(), data);
+  if (!fresh) return false;
+  if (::rename(fresh->c_str(), target.c_str()) != 0) {
+    ::unlink(fresh->c_str());
+    return false;
+  }
+  return true;
 }
 
 bool CreateFolder(const Text& path) {

@@ -14,7 +14,10 @@ inline constexpr long long kLargestReadableFile = 512LL * 1024 * 1024;
 // path, a file too large) gives an empty buffer, at once.
 Bytes ReadWholeFile(const Text& path);
 
-// Replaces the file with `data`; false when it cannot be written.
+// Replaces the file with `data`: the content goes to a new file in the same folder,
+// which then takes the name, so a failed save leaves the old file (or link) as it was
+// and a link at the name is replaced, not written through. False when the file
+// cannot be made (the empty path, a missing or read-only folder, a folder of that name).
 bool WriteWholeFile(const Text& path, const Bytes& data);
 
 // Creates one folder level. A path with a drive letter names no folder on this

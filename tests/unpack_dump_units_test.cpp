@@ -1,0 +1,109 @@
+// The whole program path of the two unpacking branches, through dump_units: where the
+// files land, and that crafted streams stay within a 1 GiB address space.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "identify/unpack_lzma_application.h"
+#include "support/lzma_streams.h"
+#include "support/temp_dir.h"
+#include "support/test_images.h"
+
+namespace tavrin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MakeImage;
+using testing::TempDir;
+
+// Unit texts by image, then by unit name.
+using Dump = std::map<std::string, std::map<std::string, std::string>>;
+
+Dump Parse(const std::string& out) {
+  Dump dump;
+  std::string image;
+  std::istringstream stream(out);
+  for (std::string line; std::getline(stream, line);) {
+    if (line.rfind("== ", 0) == 0) {
+      image = line.substr(3);
+      continue;
+    }
+    const std::size_t name_end = line.find('\t');
+    dump[image][line.substr(0, name_end)] = line.substr(line.rfind('\t') + 1);
+  }
+  return dump;
+}
+
+// Runs dump_units in `folder`, limited to 1 GiB of address space; exit code and units.
+std::pair<int, Dump> RunDumpUnits(const Text& folder, const Text& arguments) {
+  const Text command = "ulimit -v 1048576 && cd '" + folder + "' && " TAVRIN_DUMP_UNITS " " +
+                       arguments + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, {}};
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Parse(out)};
+}
+
+Bytes HuayaImage(std::uint8_t scheme_byte) {
+  return MakeImage(0x100000, {{1, BytesFromHex("3F 01 00 10")}, {0x18, {scheme_byte}}});
+}
+constexpr std::uint8_t kYSeries = 0x5F;
+constexpr std::uint8_t kZhuoyi = 0xB2;
+
+TEST(UnpackThroughDumpUnits, BothBranchesSaveWhereTheyShould) {
+  TempDir dir;
+  fs::create_directory(dir.path() + "/work");
+  fs::create_directory(dir.path() + "/desk");
+  const Bytes y_application = MakeImage(0x5000, {{0x493D, {0xF6}}});
+  const Bytes z_application = MakeImage(0x98000, {{0x97DB5, {0x07}}});
+  dir.Write("work/y.bin", testing::WithPackedApplication(HuayaImage(kYSeries), y_application));
+  dir.Write("work/z.bin", testing::WithPackedApplication(HuayaImage(kZhuoyi), z_application));
+  auto [code, dump] = RunDumpUnits(dir.path() + "/work", "--desktop ../desk -- y.bin z.bin");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(dump["y.bin"]["生产厂家标签"], "华亚通达通刷文件");
+  EXPECT_EQ(dump["y.bin"]["机器型号标签"], "通达华亚20100730版小板通刷文件");
+  EXPECT_EQ(dump["z.bin"]["生产厂家标签"], "华亚山寨机卓异专用文件");
+  EXPECT_EQ(dump["z.bin"]["高频头框"], "5810");
+  EXPECT_EQ(ReadWholeFile(dir.path() + "/desk/华亚解压APP.bin"), y_application);
+  EXPECT_EQ(ReadWholeFile(dir.path() + "/work/临时华亚解压APP.bin"), z_application);
+  EXPECT_EQ(testing::EntryNames(dir.path() + "/desk"), std::set<std::string>{"华亚解压APP.bin"});
+}
+
+TEST(UnpackThroughDumpUnits, CraftedStreamsStayWithinOneGigabyte) {
+  TempDir dir;
+  const Bytes application = MakeImage(0x5000, {{0x493D, {0x10}}});
+  Bytes huge_dictionary = testing::PackWithKnownSize(application);
+  std::fill_n(huge_dictionary.begin() + 1, 4, 0xFF);
+  Bytes bomb = testing::PackWithEndMarker(Bytes(kLargestUnpackedApplication + 4096, 0x00));
+  std::fill_n(bomb.begin() + 1, 4, 0xFF);
+  Bytes bomb_of_declared_size = bomb;
+  std::fill_n(bomb_of_declared_size.begin() + 5, 8, 0xFF);
+  bomb_of_declared_size[5] = 0xFE;
+  const auto write = [&](const char* name, const Bytes& stream) {
+    dir.Write(name,
+              testing::WithPackedStream(HuayaImage(kYSeries), testing::kApplicationMarker, stream));
+  };
+  write("dictionary.bin", huge_dictionary);
+  write("bomb.bin", bomb);
+  write("declared.bin", bomb_of_declared_size);
+  auto [code, dump] = RunDumpUnits(
+      dir.path(), "--desktop . -- dictionary.bin bomb.bin declared.bin dictionary.bin");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(dump["dictionary.bin"]["高频头框"], "LW37");
+  for (const char* name : {"bomb.bin", "declared.bin"}) {
+    EXPECT_EQ(dump[name]["生产厂家标签"], "华亚通达通刷文件") << name;
+    EXPECT_EQ(dump[name]["高频头框"], "") << name;
+  }
+  // The last image run was the clean one again.
+  EXPECT_EQ(ReadWholeFile(dir.path() + "/华亚解压APP.bin"), application);
+}
+
+}  // namespace
+}  // namespace tavrin
