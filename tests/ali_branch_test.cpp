@@ -43,26 +43,12 @@ Bytes AliImage(long long length, std::initializer_list<Patch> patches) {
 const auto B = [](const char* hex) { return BytesFromHex(hex); };
 
 // What a matching row writes; empty means left empty.
-struct Receiver {
-  const char* maker = "";
-  const char* tuner = "";
-  const char* crystals = "";
-  const char* panel = "";
-  const char* model = "";
-};
+using Receiver = testing::RowTexts;
 
 Expected Seen(const Receiver& r) {
-  const bool matched = *r.maker != '\0';
-  return {{Unit::机型标签, kScheme},
-          {Unit::生产厂家标签, r.maker},
-          {Unit::视频解码框, matched ? "M3330" : ""},
-          {Unit::视频解码标签, matched ? "阿里" : ""},
-          {Unit::信号解调框, matched ? "1118" : ""},
-          {Unit::信号解调标签, matched ? "中天联科" : ""},
-          {Unit::高频头框, r.tuner},
-          {Unit::晶振数量框, r.crystals},
-          {Unit::面板芯数框, r.panel},
-          {Unit::机器型号标签, r.model}};
+  Expected expected = testing::FamilyRowTexts({"M3330", "阿里", "1118", "中天联科"}, r);
+  expected.emplace(expected.begin(), Unit::机型标签, kScheme);
+  return expected;
 }
 
 class AliRowTest : public ::testing::TestWithParam<testing::ImageCase> {};

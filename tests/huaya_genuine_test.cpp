@@ -42,25 +42,10 @@ const Patch kT4b{0x104D5, B("EE 7B AB 7F")};
 
 // What a row writes besides the decoder and demodulator, which every row names alike;
 // no maker means that no row wrote anything.
-struct Receiver {
-  const char* maker = "";
-  const char* tuner = "";
-  const char* crystals = "";
-  const char* panel = "";
-  const char* model = "";
-};
+using Receiver = testing::RowTexts;
 
 Expected IdentificationTexts(const Receiver& r) {
-  const bool written = *r.maker != '\0';
-  return {{Unit::生产厂家标签, r.maker},
-          {Unit::视频解码框, written ? "HTV903" : ""},
-          {Unit::视频解码标签, written ? "华亚" : ""},
-          {Unit::信号解调框, written ? "1108" : ""},
-          {Unit::信号解调标签, written ? "中天联科" : ""},
-          {Unit::高频头框, r.tuner},
-          {Unit::晶振数量框, r.crystals},
-          {Unit::面板芯数框, r.panel},
-          {Unit::机器型号标签, r.model}};
+  return testing::FamilyRowTexts({"HTV903", "华亚", "1108", "中天联科"}, r);
 }
 
 const Receiver kGenuine0007{"海信华亚正版机", "夏普6306", "单晶", "十二芯"};

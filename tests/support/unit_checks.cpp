@@ -32,6 +32,14 @@ Expected ReceiverTexts(const Receiver& r) {
           {Unit::机器型号标签, r.model}};
 }
 
+Expected FamilyRowTexts(const FamilyChips& chips, const RowTexts& row) {
+  const bool matched = *row.maker != '\0';
+  const FamilyChips none = {"", "", "", ""};
+  const FamilyChips& shown = matched ? chips : none;
+  return ReceiverTexts({row.maker, shown.decoder, shown.decoder_maker, shown.demodulator,
+                        shown.demodulator_maker, row.tuner, row.crystals, row.panel, row.model});
+}
+
 ChangeRecorder::ChangeRecorder(UnitModel& units) {
   units.AddObserver(
       [this](Unit unit, UnitProperty property) { changes_.emplace_back(unit, property); });

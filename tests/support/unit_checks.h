@@ -29,6 +29,24 @@ struct Receiver {
 };
 Expected ReceiverTexts(const Receiver& r);
 
+// For a family whose rows all name the same chips: a row's own texts, and the chips.
+struct RowTexts {
+  const char* maker = "";
+  const char* tuner = "";
+  const char* crystals = "";
+  const char* panel = "";
+  const char* model = "";
+};
+struct FamilyChips {
+  const char* decoder;
+  const char* decoder_maker;
+  const char* demodulator;
+  const char* demodulator_maker;
+};
+// The nine fields after a row wrote `row`; a row without a maker stands for none
+// matching, which leaves the chips empty too.
+Expected FamilyRowTexts(const FamilyChips& chips, const RowTexts& row);
+
 // An image and the texts it should leave, for tables of identification cases.
 struct ImageCase {
   const char* name;
