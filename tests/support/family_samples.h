@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@ struct UnitText {
   std::string text;
 };
 
-// A field that a branch reads from the image: its 1-based position and byte count.
+// A field that a branch reads from the image: its 1-based position and byte count, and
+// the unit that shows it (none for a key that only picks a row).
 struct ImageField {
   long long position;
   long long length;
+  std::optional<Unit> shown_in;
 };
 
 // An image made in code that reaches one family branch and, where the branch looks
