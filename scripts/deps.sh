@@ -8,6 +8,10 @@ TAVRIN_PACKAGES=(
   fonts-noto-cjk
 )
 
+# Only the sanitized tests and the fuzz run need these; they are installed for those runs.
+TAVRIN_SANITIZER_PACKAGES=(libasan8 libubsan1)
+TAVRIN_FUZZ_PACKAGES=(clang libclang-rt-14-dev "${TAVRIN_SANITIZER_PACKAGES[@]}")
+
 tavrin_install_missing() {
   local missing=()
   local pkg
@@ -36,4 +40,11 @@ tavrin_configure_and_build() {
   shift
   cmake -S "$TAVRIN_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
     cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+# Every sanitizer finding stops the program with a stack trace and a failing status,
+# leaks included.
+tavrin_export_sanitizer_options() {
+  export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:print_stacktrace=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 }

@@ -38,9 +38,17 @@ Dump Parse(const std::string& out) {
   return dump;
 }
 
-// Runs dump_units in `folder`, limited to 1 GiB of address space; exit code and units.
+// AddressSanitizer reserves terabytes of address space for its shadow memory, so a
+// sanitized dump_units is held to 1 GiB of resident memory by the sanitizer itself.
+#ifdef TAVRIN_SANITIZED
+constexpr const char* kMemoryBound = "export ASAN_OPTIONS=\"$ASAN_OPTIONS:hard_rss_limit_mb=1024\"";
+#else
+constexpr const char* kMemoryBound = "ulimit -v 1048576";
+#endif
+
+// Runs dump_units in `folder`, limited to 1 GiB; exit code and units.
 std::pair<int, Dump> RunDumpUnits(const Text& folder, const Text& arguments) {
-  const Text command = "ulimit -v 1048576 && cd '" + folder + "' && " TAVRIN_DUMP_UNITS " " +
+  const Text command = Text(kMemoryBound) + " && cd '" + folder + "' && " TAVRIN_DUMP_UNITS " " +
                        arguments + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, {}};
