@@ -1,39 +1,104 @@
-// Any file may be dropped on the window: the identification must neither crash nor
-// hang on whatever bytes it gets.
-#include <algorithm>
+// Any file may be dropped on the window: the identification, the unpacking of a packed
+// application and its save must neither crash, nor hang, nor run out of memory on
+// whatever bytes they get.
+//
+// Saves are real: the current folder and the desktop folder are two scratch folders
+// made once per process, emptied after every input. At exit the process prints how
+// many inputs reached each family branch, one line per family:
+//   tavrin-fuzz branch NAME COUNT
+// and how many inputs unpacked a non-empty application:
+//   tavrin-fuzz unpacked COUNT
+#include <stdlib.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "fuzz/family_names.h"
+#include "fuzz/sparse_image.h"
 #include "identify/identify_firmware.h"
 #include "platform/headless_platform.h"
 #include "window/window_description.h"
 
 namespace {
 
-// Writes nothing anywhere, so that fuzzing leaves no files behind.
-class SandboxPlatform : public tavrin::HeadlessPlatform {
- public:
-  bool WriteWholeFile(const tavrin::Text&, const tavrin::Bytes&) override { return true; }
-  bool CreateFolder(const tavrin::Text&) override { return false; }
+namespace fs = std::filesystem;
+
+// libFuzzer calls in with no object of ours, so what lasts from input to input is here.
+struct FuzzState {
+  tavrin::HeadlessPlatform platform;
+  fs::path scratch;
+  fs::path current_folder;
+  fs::path desktop_folder;
+  // In keyword-chain order.
+  std::vector<long long> branch_counts =
+      std::vector<long long>(tavrin::FamilyKeywordChain().size());
+  long long unpacked = 0;
+  tavrin::fuzzing::ImagePool images;
 };
+
+FuzzState* state = nullptr;
+
+void EmptyFolder(const fs::path& folder) {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored)) fs::remove_all(entry, ignored);
+}
+
+void ReportAndCleanUp() {
+  const auto chain = tavrin::FamilyKeywordChain();
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    std::fprintf(stderr, "tavrin-fuzz branch %s %lld\n",
+                 tavrin::fuzzing::FamilyName(chain[i].family), state->branch_counts[i]);
+  }
+  std::fprintf(stderr, "tavrin-fuzz unpacked %lld\n", state->unpacked);
+  std::error_code ignored;
+  fs::remove_all(state->scratch, ignored);
+}
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static SandboxPlatform platform;
-  static tavrin::AppContext context(tavrin::CreateUnitModel(), platform);
-  // An input that begins A5 is spread over a firmware-sized image: the first half of
-  // the rest at its start, the second half over the parameter blocks near 0x1FF00,
-  // so that the family branches see fuzzed values too.
-  tavrin::Bytes& image = context.loaded_file_data;
-  if (size > 2 && data[0] == 0xA5) {
-    image.assign(0x200000 - (data[1] & 3), 0xFF);
-    const std::size_t half = (size - 2) / 2;
-    std::copy(data + 2, data + 2 + half, image.begin());
-    std::copy(data + 2 + half, data + size, image.begin() + 0x1FF00);
-  } else {
-    image.assign(data, data + size);
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  state = new FuzzState;
+  const char* tmpdir = getenv("TMPDIR");
+  std::string pattern =
+      std::string(tmpdir != nullptr && *tmpdir != 0 ? tmpdir : "/tmp") + "/tavrin-fuzz-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::perror("tavrin-fuzz: no scratch folder");
+    std::exit(1);
   }
+  state->scratch = pattern;
+  state->current_folder = state->scratch / "current";
+  state->desktop_folder = state->scratch / "desktop";
+  fs::create_directory(state->current_folder);
+  fs::create_directory(state->desktop_folder);
+  if (!state->platform.SetCurrentFolder(state->current_folder.string())) {
+    std::fprintf(stderr, "tavrin-fuzz: cannot enter %s\n", state->current_folder.c_str());
+    std::exit(1);
+  }
+  state->platform.OverrideDesktopFolder(state->desktop_folder.string());
+  std::atexit(ReportAndCleanUp);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A fresh window for every input, so that a crash replays from its input alone.
+  tavrin::AppContext context(tavrin::CreateUnitModel(), state->platform);
+  context.loaded_file_data = tavrin::fuzzing::ImageFromFuzzInput(data, size, &state->images);
   tavrin::IdentifyFirmware(context);
+
+  const std::optional<tavrin::Family> family =
+      tavrin::SelectFamily(context.units.GetText(tavrin::Unit::机型标签));
+  const auto chain = tavrin::FamilyKeywordChain();
+  for (std::size_t i = 0; family && i < chain.size(); ++i) {
+    if (chain[i].family == *family) ++state->branch_counts[i];
+  }
+  if (!context.unpacked_application.empty()) ++state->unpacked;
+  EmptyFolder(state->current_folder);
+  EmptyFolder(state->desktop_folder);
+  state->images.Give(std::move(context.loaded_file_data));
   return 0;
 }
