@@ -3,7 +3,7 @@
 // whatever bytes they get.
 //
 // Saves are real: the current folder and the desktop folder are two scratch folders
-// made once per process, emptied after every input. At exit the process prints how
+// made once per process, checked and emptied after every input. At exit the process prints how
 // many inputs reached each family branch, one line per family:
 //   tavrin-fuzz branch NAME COUNT
 // and how many inputs unpacked a non-empty application:
@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 // libFuzzer calls in with no object of ours, so what lasts from input to input is here.
 struct FuzzState {
   tavrin::HeadlessPlatform platform;
+  fs::path start_folder;  // libFuzzer's own relative paths count from here
   fs::path scratch;
   fs::path current_folder;
   fs::path desktop_folder;
@@ -42,6 +43,24 @@ struct FuzzState {
 };
 
 FuzzState* state = nullptr;
+
+// A save leaves one file, which holds the unpacked application: no half-written file,
+// no other bytes. Anything else stops the run like a crash, with the input kept.
+void CheckSaves(const tavrin::AppContext& context) {
+  int files = 0;
+  for (const fs::path& folder : {state->current_folder, state->desktop_folder}) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+      ++files;
+      if (files > 1 ||
+          state->platform.ReadWholeFile(entry.path().string()) != context.unpacked_application) {
+        std::fprintf(stderr, "tavrin-fuzz: %s is not the unpacked application alone\n",
+                     entry.path().c_str());
+        std::abort();
+      }
+    }
+  }
+}
 
 void EmptyFolder(const fs::path& folder) {
   std::error_code ignored;
@@ -75,10 +94,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   state->desktop_folder = state->scratch / "desktop";
   fs::create_directory(state->current_folder);
   fs::create_directory(state->desktop_folder);
-  if (!state->platform.SetCurrentFolder(state->current_folder.string())) {
-    std::fprintf(stderr, "tavrin-fuzz: cannot enter %s\n", state->current_folder.c_str());
-    std::exit(1);
-  }
+  state->start_folder = fs::current_path();
   state->platform.OverrideDesktopFolder(state->desktop_folder.string());
   std::atexit(ReportAndCleanUp);
   return 0;
@@ -87,6 +103,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A fresh window for every input, so that a crash replays from its input alone.
   tavrin::AppContext context(tavrin::CreateUnitModel(), state->platform);
+  if (!state->platform.SetCurrentFolder(state->current_folder.string())) {
+    std::fprintf(stderr, "tavrin-fuzz: cannot enter %s\n", state->current_folder.c_str());
+    std::abort();
+  }
   context.loaded_file_data = tavrin::fuzzing::ImageFromFuzzInput(data, size, &state->images);
   tavrin::IdentifyFirmware(context);
 
@@ -97,8 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (chain[i].family == *family) ++state->branch_counts[i];
   }
   if (!context.unpacked_application.empty()) ++state->unpacked;
+  CheckSaves(context);
   EmptyFolder(state->current_folder);
   EmptyFolder(state->desktop_folder);
+  fs::current_path(state->start_folder);
   state->images.Give(std::move(context.loaded_file_data));
   return 0;
 }

@@ -8,9 +8,10 @@ TAVRIN_PACKAGES=(
   fonts-noto-cjk
 )
 
-# Only the sanitized tests and the fuzz run need these; they are installed for those runs.
+# Only the sanitized tests and the fuzz run need these; they are installed for those runs
+# (llvm for llvm-symbolizer: the stack traces of a fuzzing crash with files and lines).
 TAVRIN_SANITIZER_PACKAGES=(libasan8 libubsan1)
-TAVRIN_FUZZ_PACKAGES=(clang libclang-rt-14-dev "${TAVRIN_SANITIZER_PACKAGES[@]}")
+TAVRIN_FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm "${TAVRIN_SANITIZER_PACKAGES[@]}")
 
 tavrin_install_missing() {
   local missing=()
