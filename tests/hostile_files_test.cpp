@@ -156,7 +156,7 @@ class Desk {
   // descriptors are closed then, so that a read waiting on a FIFO ends.
   void Drop(const Text& dropped) {
     auto drop = std::async(std::launch::async, [&] { OnFilesDropped(context, dropped); });
-    if (drop.wait_for(std::chrono::seconds(30)) == std::future_status::ready) return;
+    if (drop.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
     ADD_FAILURE() << "the drop of " << dropped << " did not return";
     for (int fd : open_files_) ::close(fd);
     open_files_.clear();
