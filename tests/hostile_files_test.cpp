@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "identify/identify_firmware.h"
+#include "identify/scheme_classifier.h"
 #include "identify/unpack_lzma_application.h"
+#include "support/family_samples.h"
 #include "support/lzma_streams.h"
 #include "support/temp_dir.h"
 #include "support/test_images.h"
@@ -73,8 +75,9 @@ std::string WindowDifferences(const UnitModel& actual, const UnitModel& expected
     if (a.visible != e.visible) out << d.name << ": visible " << a.visible << "\n";
     if (a.enabled != e.enabled) out << d.name << ": enabled " << a.enabled << "\n";
     if (a.left != e.left || a.top != e.top) out << d.name << ": moved\n";
-    if (a.width != e.width && d.unit != Unit::时间框)
+    if (a.width != e.width && d.unit != Unit::时间框) {
       out << d.name << ": width " << a.width << "\n";
+    }
   }
   return out.str();
 }
@@ -112,7 +115,14 @@ std::string BranchlessDifferences(const UnitModel& units, const Text& dropped, c
 // in, the desktop and the current folder.
 class Desk {
  public:
-  Desk() : here_(work.path()) {
+  TempDir files;
+  TempDir desktop;
+  TempDir work;
+  CurrentFolder here{work.path()};
+  HostilePlatform platform;
+  AppContext context{CreateUnitModel(), platform};
+
+  Desk() {
     platform.OverrideDesktopFolder(desktop.path());
     OnMainWindowCreated(context);
     good_path_ = Make("good.bin", GoodImage());
@@ -120,17 +130,9 @@ class Desk {
   ~Desk() {
     for (int fd : open_files_) ::close(fd);
   }
+  Desk(const Desk&) = delete;
+  Desk& operator=(const Desk&) = delete;
 
-  TempDir files;
-  TempDir desktop;
-  TempDir work;
-
- private:
-  CurrentFolder here_;
-
- public:
-  HostilePlatform platform;
-  AppContext context{CreateUnitModel(), platform};
   UnitModel& units() { return context.units; }
 
   // Records a name made in the files folder; returns its full path.
@@ -156,14 +158,17 @@ class Desk {
   // descriptors are closed then, so that a read waiting on a FIFO ends.
   void Drop(const Text& dropped) {
     auto drop = std::async(std::launch::async, [&] { OnFilesDropped(context, dropped); });
-    if (drop.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+    if (drop.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
+      drop.get();  // an exception out of the handler fails the test here
+      return;
+    }
     ADD_FAILURE() << "the drop of " << dropped << " did not return";
     for (int fd : open_files_) ::close(fd);
     open_files_.clear();
     // A reader still waiting for a writer to open the FIFO gets one that closes at once.
     const int writer = ::open(dropped.c_str(), O_WRONLY | O_NONBLOCK);
     if (writer >= 0) ::close(writer);
-    drop.wait();
+    drop.get();
   }
 
   // The good image dropped next shows what it shows in a fresh window.
@@ -516,6 +521,102 @@ INSTANTIATE_TEST_SUITE_P(
         PackedCase{"YSeriesRunningToTheEnd", YSeries, SoundStream, 0, Unpacked::Nothing},
         PackedCase{"ZhuoyiRunningToTheEnd", Zhuoyi, SoundStream, 0, Unpacked::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Images cut short -----------------------------------------------------------------
+
+constexpr long long kTwoMegabytes = 0x200000;
+constexpr const char* kYSeriesScheme = "华亚Y系列";
+constexpr const char* kZhuoyiScheme = "此文件是华亚 HTV903+1108组合卓异专用";
+
+Bytes Slice(const Bytes& bytes, long long position, long long count) {
+  const long long from = std::min<long long>(position - 1, BytesLength(bytes));
+  const long long to = std::min<long long>(from + count, BytesLength(bytes));
+  return Bytes(bytes.begin() + from, bytes.begin() + to);
+}
+
+// The verdict by the byte count alone, and by the four bytes at 2 and at 0x100002
+// below 2 MB, each slice shortened where the image ends.
+Text SizeVerdict(const Bytes& image) {
+  if (BytesLength(image) >= kTwoMegabytes) return Text(kTwoMegabyteImage);
+  return Text(Slice(image, 2, 4) == Slice(image, 0x100002, 4) ? kTwoMegabyteImage
+                                                              : kOneMegabyteImage);
+}
+
+// What a field shows when every byte of it lies past the end: a packed date keeps its
+// three signs, every other form gives the empty text.
+Text EmptySliceText(Unit unit) {
+  return unit == Unit::时间框 ? "年月日" : "";
+}
+
+class CutImageTest : public ::testing::TestWithParam<std::size_t> {};
+
+// Each sample cut at the start of every field it is read from, and one byte into it.
+TEST_P(CutImageTest, ShowsWhatTheKeptBytesAllow) {
+  const testing::FamilySample& sample = testing::FamilySamples()[GetParam()];
+  const UnitModel whole = FreshWindowUnits(sample.image);
+  ASSERT_EQ(whole.GetText(Unit::机型标签), sample.scheme_text);
+  Desk desk;
+  const Text whole_path = desk.Make("whole.bin", sample.image);
+  const bool whole_is_long = BytesLength(sample.image) >= kTwoMegabytes;
+  const Text desktop_save = desk.desktop.path() + "/华亚解压APP.bin";
+  const Text current_save = desk.work.path() + "/临时华亚解压APP.bin";
+
+  for (const testing::ImageField& field : sample.fields) {
+    for (const long long kept : {field.position - 1, field.position}) {
+      SCOPED_TRACE("cut to " + std::to_string(kept) + " bytes");
+      fs::remove(desktop_save);
+      fs::remove(current_save);
+      const Bytes cut(sample.image.begin(), sample.image.begin() + kept);
+      desk.Drop(desk.Make("cut.bin", cut));
+
+      const UnitModel& units = desk.units();
+      const Text scheme = ClassifyFirmwareScheme(cut);
+      EXPECT_EQ(units.GetText(Unit::机型标签), scheme);
+      EXPECT_EQ(units.GetText(Unit::文件大小标签),
+                scheme == kCannotIdentify ? "" : SizeVerdict(cut));
+      // The 3001 branch reads its block at other places from 2 MB on; no other branch
+      // asks the length where to read.
+      const bool same_layout =
+          sample.family != Family::Guoxin3001 || (kept >= kTwoMegabytes) == whole_is_long;
+      if (scheme == sample.scheme_text && same_layout) {
+        for (const testing::ImageField& other : sample.fields) {
+          if (!other.shown_in) continue;
+          const Unit unit = *other.shown_in;
+          bool all_kept = true;
+          const testing::ImageField* first = nullptr;
+          for (const testing::ImageField& f : sample.fields) {
+            if (f.shown_in != unit) continue;
+            if (first == nullptr) first = &f;
+            all_kept = all_kept && f.position + f.length - 1 <= kept;
+          }
+          if (all_kept) {
+            EXPECT_EQ(units.GetText(unit), whole.GetText(unit)) << UnitName(unit);
+          } else if (first == &other && first->position > kept) {
+            EXPECT_EQ(units.GetText(unit), EmptySliceText(unit)) << UnitName(unit);
+          }
+        }
+      }
+
+      const bool y_series = scheme == kYSeriesScheme;
+      const bool zhuoyi = scheme == kZhuoyiScheme;
+      desk.ExpectNoStrayFile(y_series ? Names{"华亚解压APP.bin"} : Names{},
+                             zhuoyi ? Names{"临时华亚解压APP.bin"} : Names{});
+      if (y_series || zhuoyi) {
+        EXPECT_EQ(ReadWholeFile(y_series ? desktop_save : current_save),
+                  desk.context.unpacked_application);
+      }
+
+      desk.Drop(whole_path);
+      EXPECT_EQ(WindowDifferences(desk.units(), whole, {Unit::文件路径显示框}), "");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, CutImageTest,
+                         ::testing::Range(std::size_t{0}, testing::FamilySamples().size()),
+                         [](const auto& info) {
+                           return testing::FamilySamples()[info.param].name;
+                         });
 
 }  // namespace
 }  // namespace tavrin
