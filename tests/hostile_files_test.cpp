@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -319,8 +320,9 @@ TEST(HostileDrop, FileWithoutReadPermission) {
   ::close(report[1]);
   std::string differences;
   char buffer[4096];
-  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-    differences.append(buffer, n);
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) {
+    differences.append(buffer, static_cast<std::size_t>(n));
+  }
   ::close(report[0]);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -399,7 +401,8 @@ Bytes HuayaImage(std::uint8_t scheme_byte) {
   return MakeImage(0x100000, {{1, BytesFromHex("3F 01 00 10")}, {0x18, {scheme_byte}}});
 }
 
-// The 4 GiB dictionary is only a header field; nothing of that size is allocated here.
+// The 4 GiB dictionary is only a header field: nothing of that size is allocated here,
+// and the decoder needs no more of it than the output fills.
 Bytes WithHugeDictionary(Bytes stream) {
   std::fill_n(stream.begin() + 1, 4, 0xFF);
   return stream;
@@ -548,6 +551,26 @@ Text EmptySliceText(Unit unit) {
   return unit == Unit::时间框 ? "年月日" : "";
 }
 
+// The bytes each unit shows, from the first of its first field to the last of its last.
+struct ShownSpan {
+  long long first;
+  long long last;
+};
+
+std::map<Unit, ShownSpan> ShownSpans(const std::vector<testing::ImageField>& fields) {
+  std::map<Unit, ShownSpan> spans;
+  for (const testing::ImageField& field : fields) {
+    if (!field.shown_in) continue;
+    const long long last = field.position + field.length - 1;
+    const auto [at, fresh] = spans.try_emplace(*field.shown_in, ShownSpan{field.position, last});
+    if (!fresh) {
+      at->second.first = std::min(at->second.first, field.position);
+      at->second.last = std::max(at->second.last, last);
+    }
+  }
+  return spans;
+}
+
 class CutImageTest : public ::testing::TestWithParam<std::size_t> {};
 
 // Each sample cut at the start of every field it is read from, and one byte into it.
@@ -567,31 +590,26 @@ TEST_P(CutImageTest, ShowsWhatTheKeptBytesAllow) {
       fs::remove(desktop_save);
       fs::remove(current_save);
       const Bytes cut(sample.image.begin(), sample.image.begin() + kept);
-      desk.Drop(desk.Make("cut.bin", cut));
+      const Text cut_path = desk.Make("cut.bin", cut);
+      desk.Drop(cut_path);
 
       const UnitModel& units = desk.units();
       const Text scheme = ClassifyFirmwareScheme(cut);
+      const Text verdict = scheme == kCannotIdentify ? "" : SizeVerdict(cut);
       EXPECT_EQ(units.GetText(Unit::机型标签), scheme);
-      EXPECT_EQ(units.GetText(Unit::文件大小标签),
-                scheme == kCannotIdentify ? "" : SizeVerdict(cut));
+      EXPECT_EQ(units.GetText(Unit::文件大小标签), verdict);
+      if (!SelectFamily(scheme)) {
+        EXPECT_EQ(BranchlessDifferences(units, cut_path, scheme, verdict), "");
+      }
       // The 3001 branch reads its block at other places from 2 MB on; no other branch
       // asks the length where to read.
       const bool same_layout =
           sample.family != Family::Guoxin3001 || (kept >= kTwoMegabytes) == whole_is_long;
       if (scheme == sample.scheme_text && same_layout) {
-        for (const testing::ImageField& other : sample.fields) {
-          if (!other.shown_in) continue;
-          const Unit unit = *other.shown_in;
-          bool all_kept = true;
-          const testing::ImageField* first = nullptr;
-          for (const testing::ImageField& f : sample.fields) {
-            if (f.shown_in != unit) continue;
-            if (first == nullptr) first = &f;
-            all_kept = all_kept && f.position + f.length - 1 <= kept;
-          }
-          if (all_kept) {
+        for (const auto& [unit, span] : ShownSpans(sample.fields)) {
+          if (span.last <= kept) {
             EXPECT_EQ(units.GetText(unit), whole.GetText(unit)) << UnitName(unit);
-          } else if (first == &other && first->position > kept) {
+          } else if (span.first > kept) {
             EXPECT_EQ(units.GetText(unit), EmptySliceText(unit)) << UnitName(unit);
           }
         }
