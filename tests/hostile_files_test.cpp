@@ -248,6 +248,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileFile{"TwoMegabytesOfZeros",
                     [](Desk& d) { return d.Make("zeros.bin", Bytes(0x200000, 0x00)); },
                     kCannotIdentify.data(), "", 0x200000},
+        // Sparse: past the bound of what is read, without the disk space for it.
+        HostileFile{"LargerThanAnyImage",
+                    [](Desk& d) {
+                      const Text path = d.Make("huge.bin", BytesFromHex("0F 00 00 10"));
+                      fs::resize_file(path, kLargestReadableFile + 1);
+                      return path;
+                    }},
         HostileFile{"Folder",
                     [](Desk& d) {
                       const Text path = d.Made("folder.bin");
