@@ -1,6 +1,7 @@
 #include "window/event_handlers.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/temp_dir.h"
 #include "support/test_images.h"
@@ -73,6 +74,19 @@ TEST(OnFilesDropped, EmptyTextOnlyResets) {
   ExpectReset(window.units());
   EXPECT_EQ(window.units().GetText(Unit::机型标签), "澜启");
   EXPECT_EQ(window.context.loaded_file_data, before);
+}
+
+TEST(OnFilesDropped, WhatIsNoRegularFileIsNotRecognised) {
+  TempDir dir;
+  const Text fifo = dir.path() + "/pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const Text& path : {Text("/dev/zero"), dir.path(), fifo, dir.path() + "/missing"}) {
+    CreatedWindow window;
+    OnFilesDropped(window.context, path);
+    EXPECT_TRUE(window.context.loaded_file_data.empty()) << path;
+    EXPECT_EQ(window.units().GetText(Unit::机型标签), "抱歉！系统无法识别") << path;
+    EXPECT_EQ(window.units().GetText(Unit::文件大小标签), "") << path;
+  }
 }
 
 TEST(OnOpenFileClicked, CancelKeepsEveryTextButResets) {
