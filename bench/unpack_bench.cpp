@@ -2,7 +2,6 @@
 // it beside a bare liblzma decode of the same stream, and measure what a stream that
 // unpacks past the bound costs.
 #include <benchmark/benchmark.h>
-#include <lzma.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bare_decode.h"
 #include "identify/identify_firmware.h"
 #include "identify/unpack_lzma_application.h"
 #include "platform/headless_platform.h"
@@ -49,21 +49,6 @@ class NoSavePlatform : public HeadlessPlatform {
  public:
   bool WriteWholeFile(const Text&, const Bytes&) override { return true; }
 };
-
-Bytes BareDecode(const Bytes& stream, std::size_t size) {
-  lzma_stream decoder = LZMA_STREAM_INIT;
-  Bytes out(size);
-  if (lzma_alone_decoder(&decoder, UINT64_MAX) != LZMA_OK) return {};
-  decoder.next_in = stream.data();
-  decoder.avail_in = stream.size();
-  decoder.next_out = out.data();
-  decoder.avail_out = out.size();
-  while (lzma_code(&decoder, LZMA_FINISH) == LZMA_OK) {
-  }
-  out.resize(decoder.total_out);
-  lzma_end(&decoder);
-  return out;
-}
 
 double Seconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
