@@ -26,15 +26,12 @@ Bytes ImageBeginningWith(const char* signature, std::uint8_t fill) {
 // and on pairs alike.
 Bytes WorstCaseImage() {
   Bytes image = ImageBeginningWith("3F 01 00 10", 0x00);
-  for (std::size_t i = 4; i < image.size(); ++i)
-    image[i] = static_cast<std::uint8_t>(0x41 + i % 57);
+  for (std::size_t i = 4; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(0x41 + i % 57);
   return image;
 }
 
 // The same start over a fill of 'y', the letter a one-byte skip table skips least on.
-Bytes SkipTableWorstCaseImage() {
-  return ImageBeginningWith("3F 01 00 10", 'y');
-}
+Bytes SkipTableWorstCaseImage() { return ImageBeginningWith("3F 01 00 10", 'y'); }
 
 Bytes HaierImage() {
   Bytes image = ImageBeginningWith("02 01 00 02 68 00 03", 0xFF);
