@@ -3,8 +3,11 @@
 // with the same file in the same run. That least is reading the file and classifying it,
 // or, for an image with a packed application, reading it and decoding the stream with
 // liblzma alone. The ratio of the two is the figure; the table at the end gives it per
-// family.
+// family. For the packed images the drop is also timed with a save that writes nothing,
+// since writing a file costs what it costs whatever the decoder does, and a Y-series image
+// with an application of real size joins the samples, whose applications are mostly zeros.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,9 +16,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "bare_decode.h"
+#include "firmware_like_yseries.h"
 #include "identify/scheme_classifier.h"
 #include "platform/file_io.h"
 #include "platform/headless_platform.h"
@@ -31,8 +36,6 @@ using testing::FamilySample;
 
 constexpr double kAimAgainstClassifying = 1.5;
 constexpr double kAimAgainstBareDecode = 1.10;
-constexpr double kMinimumSeconds = 0.5;
-constexpr int kRepetitions = 5;
 
 bool IsPacked(const FamilySample& sample) {
   return !sample.packed_stream.empty();
@@ -72,26 +75,33 @@ const char* FamilyName(Family family) {
   return "?";
 }
 
+// Everything of the drop but the file it saves.
+class NoSavePlatform : public HeadlessPlatform {
+ public:
+  bool WriteWholeFile(const Text&, const Bytes&) override { return true; }
+};
+
 // The saves of a drop land in a folder of their own, which is both the desktop and the
 // current folder, so that the file each branch writes can be checked afterwards.
+template <typename Platform>
 void BM_Drop(benchmark::State& state, const FamilySample& sample, const Text& path) {
   const testing::TempDir saves;
   const testing::CurrentFolder inside(saves.path());
-  HeadlessPlatform platform;
+  Platform platform;
   platform.OverrideDesktopFolder(saves.path());
   AppContext context(CreateUnitModel(), platform);
   OnMainWindowCreated(context);
   for (auto _ : state) OnFilesDropped(context, path);
 
+  const bool saving = IsPacked(sample) && std::is_same_v<Platform, HeadlessPlatform>;
   const std::set<std::string> saved = testing::EntryNames(saves.path());
   if (context.units.GetText(Unit::机型标签) != sample.scheme_text) {
     state.SkipWithError("the drop shows another scheme");
   } else if (context.unpacked_application != sample.application) {
     state.SkipWithError("the drop unpacks another application");
-  } else if (saved.size() != (IsPacked(sample) ? 1u : 0u)) {
+  } else if (saved.size() != (saving ? 1u : 0u)) {
     state.SkipWithError("the drop saves no file, or more than one");
-  } else if (IsPacked(sample) &&
-             ReadWholeFile(saves.path() + "/" + *saved.begin()) != sample.application) {
+  } else if (saving && ReadWholeFile(saves.path() + "/" + *saved.begin()) != sample.application) {
     state.SkipWithError("the drop saves another application");
   }
 }
@@ -120,6 +130,8 @@ void BM_Floor(benchmark::State& state, const FamilySample& sample, const Text& p
 // median of the repetitions, or the one run when there is a single repetition.
 class KeepingReporter : public benchmark::ConsoleReporter {
  public:
+  KeepingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -170,36 +182,53 @@ std::string DropName(const FamilySample& sample) {
 std::string FloorName(const FamilySample& sample) {
   return "BM_Floor/" + sample.name;
 }
+std::string NoSaveName(const FamilySample& sample) {
+  return "BM_DropNoSave/" + sample.name;
+}
 
-std::string Milliseconds(const KeepingReporter::Figure& figure) {
-  if (!figure.seconds) return "-";
+std::string Decimals(double value, const char* format) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.3f", *figure.seconds * 1e3);
+  std::snprintf(text, sizeof text, format, value);
   return text;
 }
 
+std::string Milliseconds(const KeepingReporter::Figure& figure) {
+  return figure.seconds ? Decimals(*figure.seconds * 1e3, "%.3f") : "-";
+}
+
+std::string Ratio(const KeepingReporter::Figure& drop, const KeepingReporter::Figure& floor) {
+  if (!drop.seconds || !floor.seconds || *floor.seconds <= 0) return "-";
+  return Decimals(*drop.seconds / *floor.seconds, "%.2f");
+}
+
+// One line per sample; for a packed image also the drop whose save writes nothing.
 void PrintRatios(const std::vector<FamilySample>& samples, const KeepingReporter& reporter) {
-  std::printf("\n%-26s %-28s %-20s %10s %10s %7s %6s\n", "family", "image", "floor", "drop ms",
-              "floor ms", "ratio", "aim");
+  std::printf("\n%-26s %-22s %-19s %9s %9s %6s %5s %12s %8s\n", "family", "image", "floor",
+              "drop ms", "floor ms", "ratio", "aim", "no save ms", "ratio");
   for (const FamilySample& sample : samples) {
     const auto drop = reporter.FigureOf(DropName(sample));
     const auto floor = reporter.FigureOf(FloorName(sample));
-    const char* floor_kind = IsPacked(sample) ? "read + bare decode" : "read + classify";
-    std::string ratio = "-";
-    std::string verdict;
-    if (drop.seconds && floor.seconds && *floor.seconds > 0) {
-      const double value = *drop.seconds / *floor.seconds;
-      char text[16];
-      std::snprintf(text, sizeof text, "%.2f", value);
-      ratio = text;
-      verdict = value <= AimOf(sample) ? "" : "  over the aim";
-    } else {
-      verdict = "  " + (drop.seconds ? floor.why_not : drop.why_not);
+    const auto no_save = IsPacked(sample) ? reporter.FigureOf(NoSaveName(sample))
+                                          : KeepingReporter::Figure{std::nullopt, {}};
+    if (drop.why_not == "not run" && floor.why_not == "not run") continue;  // filtered out
+    std::string note;
+    if (!drop.seconds || !floor.seconds) {
+      note = "  " + (drop.seconds ? floor.why_not : drop.why_not);
+    } else if (*drop.seconds > *floor.seconds * AimOf(sample)) {
+      note = "  over the aim";
     }
-    std::printf("%-26s %-28s %-20s %10s %10s %7s %6.2f%s\n", FamilyName(sample.family),
-                sample.name.c_str(), floor_kind, Milliseconds(drop).c_str(),
-                Milliseconds(floor).c_str(), ratio.c_str(), AimOf(sample), verdict.c_str());
+    std::printf("%-26s %-22s %-19s %9s %9s %6s %5.2f %12s %8s%s\n", FamilyName(sample.family),
+                sample.name.c_str(), IsPacked(sample) ? "read + bare decode" : "read + classify",
+                Milliseconds(drop).c_str(), Milliseconds(floor).c_str(), Ratio(drop, floor).c_str(),
+                AimOf(sample), Milliseconds(no_save).c_str(), Ratio(no_save, floor).c_str(),
+                note.c_str());
   }
+}
+
+FamilySample FirmwareLikeYSeriesSample() {
+  const FirmwareLikeYSeries& built = FirmwareLikeYSeriesImage();
+  return {"YSeriesFirmwareLike", Family::HuayaYSeries, built.image, "华亚Y系列", {}, {},
+          built.stream,          built.application};
 }
 
 }  // namespace
@@ -207,11 +236,12 @@ void PrintRatios(const std::vector<FamilySample>& samples, const KeepingReporter
 
 int main(int argc, char** argv) {
   using namespace tavrin;
-  const std::vector<testing::FamilySample>& samples = testing::FamilySamples();
-  if (samples.empty()) {
+  if (testing::FamilySamples().empty()) {
     std::fprintf(stderr, "no family samples to measure\n");
     return 1;
   }
+  std::vector<testing::FamilySample> samples = testing::FamilySamples();
+  samples.push_back(FirmwareLikeYSeriesSample());
 
   // Written once: later reads come from the page cache, alike for both sides.
   const testing::TempDir images;
@@ -219,25 +249,30 @@ int main(int argc, char** argv) {
   for (const testing::FamilySample& sample : samples) {
     paths.push_back(images.Write(sample.name + ".bin", sample.image));
   }
+  std::vector<benchmark::internal::Benchmark*> registered;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const testing::FamilySample& sample = samples[i];
     const Text& path = paths[i];
-    for (auto* registered : {
-             benchmark::RegisterBenchmark(DropName(sample).c_str(), BM_Drop, sample, path),
-             benchmark::RegisterBenchmark(FloorName(sample).c_str(), BM_Floor, sample, path),
-         }) {
-      registered->Unit(benchmark::kMillisecond)
-          ->MinTime(kMinimumSeconds)
-          ->Repetitions(kRepetitions)
-          ->DisplayAggregatesOnly();
+    registered.push_back(benchmark::RegisterBenchmark(DropName(sample).c_str(),
+                                                      BM_Drop<HeadlessPlatform>, sample, path));
+    registered.push_back(
+        benchmark::RegisterBenchmark(FloorName(sample).c_str(), BM_Floor, sample, path));
+    if (IsPacked(sample)) {
+      registered.push_back(benchmark::RegisterBenchmark(NoSaveName(sample).c_str(),
+                                                        BM_Drop<NoSavePlatform>, sample, path));
     }
   }
+  for (benchmark::internal::Benchmark* each : registered) each->Unit(benchmark::kMillisecond);
 
-  // The repetitions of a drop and of its floor take turns, so that a machine that grows
-  // busier halfway weighs on both; a flag given on the command line still wins.
-  std::vector<char*> arguments(argv, argv + argc);
+  // Many short repetitions that take turns at random, so that a machine that grows busier
+  // for a while weighs on a drop and its floor alike; the medians make the ratio. Flags
+  // given on the command line come later and win.
   char interleave[] = "--benchmark_enable_random_interleaving=true";
-  arguments.insert(arguments.begin() + 1, interleave);
+  char repetitions[] = "--benchmark_repetitions=15";
+  char min_time[] = "--benchmark_min_time=0.2";
+  char aggregates[] = "--benchmark_display_aggregates_only=true";
+  std::vector<char*> arguments(argv, argv + argc);
+  arguments.insert(arguments.begin() + 1, {interleave, repetitions, min_time, aggregates});
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;

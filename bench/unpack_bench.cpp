@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bare_decode.h"
+#include "firmware_like_yseries.h"
 #include "identify/identify_firmware.h"
 #include "identify/unpack_lzma_application.h"
 #include "platform/headless_platform.h"
@@ -21,27 +22,8 @@
 namespace tavrin {
 namespace {
 
-constexpr std::size_t kApplicationSize = 1536 * 1024;
-
-// A 2 MB Y-series image with a board byte in its application.
-struct YSeriesFixture {
-  Bytes application = testing::FirmwareLikeBytes(kApplicationSize);
-  Bytes stream;
-  Bytes image;
-  YSeriesFixture() {
-    application[0x493D - 1] = 0xF6;
-    stream = testing::PackWithKnownSize(application);
-    Bytes blank(0x200000, 0x00);
-    const Bytes start = BytesFromHex("3F 01 00 10");
-    std::copy(start.begin(), start.end(), blank.begin());
-    blank[0x18 - 1] = 0x5F;
-    image = testing::WithPackedStream(std::move(blank), testing::kApplicationMarker, stream);
-  }
-};
-
-const YSeriesFixture& Fixture() {
-  static const YSeriesFixture fixture;
-  return fixture;
+const FirmwareLikeYSeries& Fixture() {
+  return FirmwareLikeYSeriesImage();
 }
 
 // Everything but the file: the save is measured on its own.
@@ -56,7 +38,7 @@ double Seconds(std::chrono::steady_clock::duration d) {
 
 // Both in the same loop, so that they see the same machine; the ratio is the figure.
 void BM_YSeriesIdentificationAgainstBareDecode(benchmark::State& state) {
-  const YSeriesFixture& f = Fixture();
+  const FirmwareLikeYSeries& f = Fixture();
   NoSavePlatform platform;
   AppContext context(CreateUnitModel(), platform);
   context.loaded_file_data = f.image;
