@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QDir>
+#include <QTranslator>
+#include <iostream>
 
 #include "app/program.h"
 #include "platform/qt_fault.h"
+#include "platform/qt_translations.h"
 
 namespace {
 
@@ -24,6 +27,10 @@ int RunProgram() {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Before any widget: Qt's dialogs take their texts when they are made. Without the
+  // file the program runs all the same, its dialogs in English.
+  QTranslator qt_texts;
+  tavrin::InstallQtChineseTexts(qt_texts, tavrin::QtTranslationsFolder(), std::cerr);
   int exit_code = -1;  // kept when a fatal fault ends the program
   tavrin::RunGuarded(nullptr, [&exit_code] { exit_code = RunProgram(); });
   return exit_code;

@@ -4,12 +4,20 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
+#include <QTreeView>
+#include <algorithm>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/program.h"
 #include "gui/gui_support.h"
+#include "platform/qt_translations.h"
 #include "support/temp_dir.h"
 #include "window/window_description.h"
 
@@ -33,6 +41,27 @@ QStringList ComboEntries(QFileDialog& dialog) {
 
 QLineEdit& FileNameEdit(QFileDialog& dialog) {
   return *dialog.findChild<QLineEdit*>("fileNameEdit");
+}
+
+QString ButtonText(QFileDialog& dialog, QDialogButtonBox::StandardButton which) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+  QPushButton* button = buttons != nullptr ? buttons->button(which) : nullptr;
+  return button != nullptr ? button->text() : "(no button)";
+}
+
+QString LabelText(QFileDialog& dialog, const char* name) {
+  auto* label = dialog.findChild<QLabel*>(name);
+  return label != nullptr ? label->text() : "(no label)";
+}
+
+QStringList ColumnHeaders(QFileDialog& dialog) {
+  QStringList headers;
+  auto* tree = dialog.findChild<QTreeView*>("treeView");
+  if (tree == nullptr || tree->model() == nullptr) return headers;
+  for (int column = 0; column < tree->model()->columnCount(tree->rootIndex()); ++column) {
+    headers << tree->model()->headerData(column, Qt::Horizontal).toString();
+  }
+  return headers;
 }
 
 void ClickButton(QFileDialog& dialog, QDialogButtonBox::StandardButton which) {
@@ -125,6 +154,54 @@ TEST_F(OpenDialogTest, ConfirmReadsTheFileAndCancelKeepsEveryText) {
     }
   }
   ExpectViewMatchesModel(program_.window(), units());
+}
+
+// Qt's own texts, as the installed Chinese translations give them, mnemonics and
+// full-width colons included.
+TEST_F(OpenDialogTest, SpeaksChineseInItsTitleButtonsLabelsAndHeaders) {
+  OpenWith([](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QString("打开"));
+    EXPECT_EQ(ButtonText(dialog, QDialogButtonBox::Open), QString("打开(&O)"));
+    EXPECT_EQ(ButtonText(dialog, QDialogButtonBox::Cancel), QString("取消"));
+    const std::vector<std::pair<const char*, QString>> labels = {
+        {"lookInLabel", "查找范围："},
+        {"fileNameLabel", "文件名称(&N)："},
+        {"fileTypeLabel", "文件类型："}};
+    for (const auto& [name, text] : labels) EXPECT_EQ(LabelText(dialog, name), text) << name;
+    EXPECT_EQ(ColumnHeaders(dialog), (QStringList{"名称", "体积", "类型", "修改日期"}));
+  });
+}
+
+// Without Qt's Chinese file, or with a damaged one, nothing is installed, one line
+// says so, and a program made afterwards opens files through its dialog as ever.
+TEST(QtChineseTexts, ALostOrDamagedFileLeavesTheProgramWorking) {
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "missing");
+    testing::TempDir folder;
+    if (damaged) folder.Write("qtbase_zh_CN.qm", {0x3C, 0x64, 0x18, 0xE2, 0x00});
+    QTranslator translator;
+    std::ostringstream notices;
+    EXPECT_FALSE(InstallQtChineseTexts(translator, QString::fromStdString(folder.path()), notices));
+    EXPECT_TRUE(translator.isEmpty());
+    const std::string notice = notices.str();
+    EXPECT_EQ(std::count(notice.begin(), notice.end(), '\n'), 1) << notice;
+    EXPECT_NE(notice.find(folder.path() + "/qtbase_zh_CN.qm"), std::string::npos) << notice;
+
+    const QString before = QDir::currentPath();
+    const Text image = folder.Write("x.bin", HaierImage());
+    Program program;
+    program.platform().OverrideDesktopFolder(folder.path());
+    program.Show();
+    ModalDriver<QFileDialog> driver([](QFileDialog& dialog) {
+      QTest::keyClicks(&FileNameEdit(dialog), "x.bin");
+      ClickButton(dialog, QDialogButtonBox::Open);
+    });
+    QTest::mouseClick(program.window().UnitWidget(Unit::打开文件按钮), Qt::LeftButton);
+    EXPECT_TRUE(driver.ran());
+    EXPECT_EQ(program.context().units.GetText(Unit::文件路径显示框), image);
+    EXPECT_EQ(program.context().units.GetText(Unit::机型标签), "大海尔 2023+1108组合");
+    QDir::setCurrent(before);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
+#include <QTreeView>
+#include <chrono>
 #include <filesystem>
 
 #include "app/program.h"
@@ -18,6 +22,8 @@ using gui_testing::CentreOf;
 using gui_testing::DragAndDrop;
 using gui_testing::FileUrls;
 using gui_testing::HaierImage;
+using gui_testing::ListedFiles;
+using gui_testing::ModalDriver;
 
 // Red pixels (the scheme text's colour) inside a unit's rectangle.
 int RedPixels(const QImage& image, const QRect& area) {
@@ -53,6 +59,56 @@ TEST(Screenshot, WritesTheWindowWithAHaierImage) {
   ASSERT_TRUE(QDir().mkpath(TAVRIN_SOURCE_DIR "/docs"));
   EXPECT_TRUE(shot.save(TAVRIN_SOURCE_DIR "/docs/window.png"));
   std::filesystem::remove_all(folder);
+}
+
+// The names in the dialog's detail view from the top down.
+QStringList RowsInViewOrder(QFileDialog& dialog) {
+  QStringList names;
+  auto* tree = dialog.findChild<QTreeView*>("treeView");
+  if (tree == nullptr || tree->model() == nullptr) return names;
+  const QModelIndex root = tree->rootIndex();
+  for (int row = 0; row < tree->model()->rowCount(root); ++row) {
+    names << tree->model()->index(row, 0, root).data().toString();
+  }
+  return names;
+}
+
+// The README's picture of the dialog that 打开文件 opens, on a desktop of two Haier
+// images. Fixed names and times, so that the picture changes only when the dialog does.
+TEST(Screenshot, WritesTheOpenDialog) {
+  const std::filesystem::path desktop = std::filesystem::temp_directory_path() / "tavrin-dialog";
+  std::filesystem::remove_all(desktop);
+  std::filesystem::create_directories(desktop);
+  const QStringList names = {"大海尔固件.bin", "海尔备份.BIN"};
+  const std::chrono::sys_seconds day =
+      std::chrono::sys_days{std::chrono::year{2024} / 5 / 18} + std::chrono::hours{9};
+  for (const QString& name : names) {
+    const std::filesystem::path path = desktop / name.toStdString();
+    ASSERT_TRUE(WriteWholeFile(path.string(), HaierImage()));
+    std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(day));
+  }
+
+  const int flash_time = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);  // a steady cursor: the same picture every run
+  Program program;
+  program.platform().OverrideDesktopFolder(desktop.string());
+  program.Show();
+  QImage shot;
+  ModalDriver<QFileDialog> driver([&](QFileDialog& dialog) {
+    EXPECT_EQ(ListedFiles(dialog, names), names);
+    // The picture once the dialog has settled: rows sorted, the name box focused.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RowsInViewOrder(dialog) == names; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() == dialog.findChild<QWidget*>("fileNameEdit"); },
+        5000));
+    shot = dialog.grab().toImage();
+  });
+  QTest::mouseClick(program.window().UnitWidget(Unit::打开文件按钮), Qt::LeftButton);
+  QApplication::setCursorFlashTime(flash_time);
+  ASSERT_TRUE(driver.ran());
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(TAVRIN_SOURCE_DIR "/docs/open_dialog.png"));
+  std::filesystem::remove_all(desktop);
 }
 
 }  // namespace
