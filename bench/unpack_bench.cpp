@@ -2,7 +2,6 @@
 // it beside a bare liblzma decode of the same stream, and measure what a stream that
 // unpacks past the bound costs.
 #include <benchmark/benchmark.h>
-#include <lzma.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "bare_decode.h"
+#include "firmware_like_yseries.h"
 #include "identify/identify_firmware.h"
 #include "identify/unpack_lzma_application.h"
 #include "platform/headless_platform.h"
@@ -21,27 +22,8 @@
 namespace tavrin {
 namespace {
 
-constexpr std::size_t kApplicationSize = 1536 * 1024;
-
-// A 2 MB Y-series image with a board byte in its application.
-struct YSeriesFixture {
-  Bytes application = testing::FirmwareLikeBytes(kApplicationSize);
-  Bytes stream;
-  Bytes image;
-  YSeriesFixture() {
-    application[0x493D - 1] = 0xF6;
-    stream = testing::PackWithKnownSize(application);
-    Bytes blank(0x200000, 0x00);
-    const Bytes start = BytesFromHex("3F 01 00 10");
-    std::copy(start.begin(), start.end(), blank.begin());
-    blank[0x18 - 1] = 0x5F;
-    image = testing::WithPackedStream(std::move(blank), testing::kApplicationMarker, stream);
-  }
-};
-
-const YSeriesFixture& Fixture() {
-  static const YSeriesFixture fixture;
-  return fixture;
+const FirmwareLikeYSeries& Fixture() {
+  return FirmwareLikeYSeriesImage();
 }
 
 // Everything but the file: the save is measured on its own.
@@ -50,28 +32,13 @@ class NoSavePlatform : public HeadlessPlatform {
   bool WriteWholeFile(const Text&, const Bytes&) override { return true; }
 };
 
-Bytes BareDecode(const Bytes& stream, std::size_t size) {
-  lzma_stream decoder = LZMA_STREAM_INIT;
-  Bytes out(size);
-  if (lzma_alone_decoder(&decoder, UINT64_MAX) != LZMA_OK) return {};
-  decoder.next_in = stream.data();
-  decoder.avail_in = stream.size();
-  decoder.next_out = out.data();
-  decoder.avail_out = out.size();
-  while (lzma_code(&decoder, LZMA_FINISH) == LZMA_OK) {
-  }
-  out.resize(decoder.total_out);
-  lzma_end(&decoder);
-  return out;
-}
-
 double Seconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
 // Both in the same loop, so that they see the same machine; the ratio is the figure.
 void BM_YSeriesIdentificationAgainstBareDecode(benchmark::State& state) {
-  const YSeriesFixture& f = Fixture();
+  const FirmwareLikeYSeries& f = Fixture();
   NoSavePlatform platform;
   AppContext context(CreateUnitModel(), platform);
   context.loaded_file_data = f.image;

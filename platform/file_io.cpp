@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -33,14 +34,26 @@ bool HasDriveLetter(const Text& path) {
          ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
 }
 
-// Reads until end of file, also when the file grew or shrank since it was opened.
+// Reads until end of file, also when the file grew or shrank since it was opened. The
+// buffer is sized for what the file held when opened; only a file that grew since then
+// makes it grow, so the usual read copies nothing twice.
 bool ReadAll(int fd, Bytes& data, std::size_t expected) {
   data.resize(expected);
   std::size_t filled = 0;
   for (;;) {
     if (filled == data.size()) {
-      if (data.size() >= static_cast<std::size_t>(kLargestReadableFile)) return false;
-      data.resize(data.size() + 65536);
+      std::uint8_t more[65536];
+      const ssize_t got = ::read(fd, more, sizeof more);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return false;
+      if (got == 0) break;
+      if (data.size() + static_cast<std::size_t>(got) >
+          static_cast<std::size_t>(kLargestReadableFile)) {
+        return false;
+      }
+      data.insert(data.end(), more, more + got);
+      filled = data.size();
+      continue;
     }
     const ssize_t got = ::read(fd, data.data() + filled, data.size() - filled);
     if (got < 0 && errno == EINTR) continue;
