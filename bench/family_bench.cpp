@@ -24,6 +24,7 @@
 #include "identify/scheme_classifier.h"
 #include "platform/file_io.h"
 #include "platform/headless_platform.h"
+#include "support/family_names.h"
 #include "support/family_samples.h"
 #include "support/temp_dir.h"
 #include "window/event_handlers.h"
@@ -32,6 +33,7 @@
 namespace tavrin {
 namespace {
 
+using testing::FamilyName;
 using testing::FamilySample;
 
 constexpr double kAimAgainstClassifying = 1.5;
@@ -43,36 +45,6 @@ bool IsPacked(const FamilySample& sample) {
 
 double AimOf(const FamilySample& sample) {
   return IsPacked(sample) ? kAimAgainstBareDecode : kAimAgainstClassifying;
-}
-
-const char* FamilyName(Family family) {
-  switch (family) {
-    case Family::Haier:
-      return "Haier";
-    case Family::Guoxin3001:
-      return "Guoxin 3001";
-    case Family::Guoxin6121:
-      return "Guoxin 6121";
-    case Family::HuayaGenuine:
-      return "Huaya genuine";
-    case Family::HuayaDedicated:
-      return "Huaya dedicated";
-    case Family::HuayaYSeries:
-      return "Huaya Y-series";
-    case Family::HuayaSingleDualCrystal:
-      return "Huaya single/dual crystal";
-    case Family::HuayaIronCase:
-      return "Huaya iron case";
-    case Family::HuayaShangguangdian:
-      return "Huaya Shangguangdian";
-    case Family::Avl1118SingleMode:
-      return "AVL1118 single";
-    case Family::Avl1118DualMode:
-      return "AVL1118 dual";
-    case Family::Ali:
-      return "ALi";
-  }
-  return "?";
 }
 
 // Everything of the drop but the file it saves.

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/family_names.h"
 #include "fuzz/sparse_image.h"
 #include "identify/identify_firmware.h"
 #include "platform/headless_platform.h"
+#include "support/family_names.h"
 #include "window/window_description.h"
 
 namespace {
@@ -71,7 +71,7 @@ void ReportAndCleanUp() {
   const auto chain = tavrin::FamilyKeywordChain();
   for (std::size_t i = 0; i < chain.size(); ++i) {
     std::fprintf(stderr, "tavrin-fuzz branch %s %lld\n",
-                 tavrin::fuzzing::FamilyName(chain[i].family), state->branch_counts[i]);
+                 tavrin::testing::FamilyName(chain[i].family), state->branch_counts[i]);
   }
   std::fprintf(stderr, "tavrin-fuzz unpacked %lld\n", state->unpacked);
   std::error_code ignored;

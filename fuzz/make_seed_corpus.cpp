@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/family_names.h"
 #include "fuzz/sparse_image.h"
 #include "identify/unpack_lzma_application.h"
 #include "platform/file_io.h"
 #include "platform/headless_platform.h"
+#include "support/family_names.h"
 #include "support/family_samples.h"
 #include "support/lzma_streams.h"
 #include "window/window_description.h"
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
       ok = false;
     } else if (ReachedFamily(sample.image) != sample.family) {
       std::fprintf(stderr, "make_seed_corpus: %s does not reach %s\n", sample.name.c_str(),
-                   tavrin::fuzzing::FamilyName(sample.family));
+                   tavrin::testing::FamilyName(sample.family));
       ok = false;
     }
     write(sample.name, seed);
