@@ -10,8 +10,11 @@ Bytes MiddleBytes(const Bytes& source, long long start, long long count) {
   const long long length = BytesLength(source);
   if (start < 1) start = 1;
   if (count <= 0 || start > length) return {};
-  const long long end = std::min(length, start - 1 + count);
-  return Bytes(source.begin() + (start - 1), source.begin() + end);
+  // The count is the caller's and may be anything up to LLONG_MAX: compared with what is
+  // left rather than added to the start.
+  const long long taken = std::min(count, length - (start - 1));
+  const auto first = source.begin() + (start - 1);
+  return Bytes(first, first + taken);
 }
 
 long long BytesLength(const Bytes& source) {
@@ -27,8 +30,8 @@ long long FindBytesPosition(const Bytes& source, const Bytes& pattern, long long
   // pair table and stays linear on any input, where a plain skip table can degrade
   // to a byte at a time.
 #if defined(__GLIBC__)
-  const void* hit = memmem(source.data() + offset, source.size() - offset, pattern.data(),
-                           pattern.size());
+  const void* hit =
+      memmem(source.data() + offset, source.size() - offset, pattern.data(), pattern.size());
   if (hit == nullptr) return -1;
   return static_cast<long long>(static_cast<const std::uint8_t*>(hit) - source.data()) + 1;
 #else

@@ -26,6 +26,11 @@ constexpr std::size_t kOutputBound = kLargestUnpackedApplication;
 // The decoder's own tables beside a dictionary of the output bound.
 constexpr std::uint64_t kDecoderMemoryLimit = kOutputBound + (std::uint64_t{1} << 20);
 constexpr std::size_t kFirstOutputSize = std::size_t{1} << 20;
+// The flash of these receivers holds 1 to 2 MB and its application unpacks to a few MB,
+// so a true declared size fits at once; a header that declares more gets no more than
+// this before the stream shows it, since the buffer is cleared up front and a 16 KiB
+// stream could otherwise make every identification clear 64 MiB.
+constexpr std::size_t kLargestFirstOutputSize = std::size_t{8} << 20;
 
 std::uint64_t LittleEndian(std::span<const std::uint8_t> bytes) {
   std::uint64_t value = 0;
@@ -35,7 +40,7 @@ std::uint64_t LittleEndian(std::span<const std::uint8_t> bytes) {
 
 // The decoder never looks back further than it has written, and it writes no more
 // than the output bound: a larger dictionary only costs memory. The declared size
-// serves as the first guess of the output size.
+// serves as the first guess of the output size, up to kLargestFirstOutputSize.
 struct Header {
   std::array<std::uint8_t, kHeaderSize> bytes{};
   std::size_t length = 0;
@@ -54,7 +59,7 @@ Header ClampedHeader(std::span<const std::uint8_t> input) {
   if (header.length == kHeaderSize) {
     const std::uint64_t size = LittleEndian(std::span(header.bytes).subspan(kSizeField, 8));
     if (size != kUnknownSize)
-      header.first_output_size = std::min<std::uint64_t>(size, kOutputBound) + 1;
+      header.first_output_size = std::min<std::uint64_t>(size, kLargestFirstOutputSize) + 1;
   }
   return header;
 }
@@ -81,8 +86,11 @@ class AloneDecoder {
     while (ready_) Step(LZMA_FINISH);
   }
   bool OverBound() const { return stream_.total_out > kOutputBound; }
+  // The application is kept until the next image: a buffer reserved for more than the
+  // stream held is given back.
   Bytes TakeOutput() {
     output_.resize(stream_.total_out);
+    if (output_.capacity() - output_.size() > kFirstOutputSize) output_.shrink_to_fit();
     return std::move(output_);
   }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "common/bytes.h"
 #include "common/text.h"
 
@@ -18,6 +20,39 @@ TEST(MiddleBytes, FollowsThePositionRules) {
   EXPECT_TRUE(MiddleBytes(Bytes{}, 1, 4).empty());
 }
 
+// Positions and counts come from tables and images: at the ends of their range a slice
+// is still shortened at the end of the bytes, never wrapped.
+TEST(MiddleBytes, ExtremePositionsAndCountsAreShortened) {
+  const Bytes b = BytesFromHex("01 02 03 04 05");
+  constexpr long long kMin = LLONG_MIN;
+  constexpr long long kMax = LLONG_MAX;
+  struct Case {
+    long long position;
+    const char* past_the_end;  // what every count reaching the end or beyond gives
+    const char* one_byte;
+  };
+  const Case cases[] = {
+      {kMin, "01 02 03 04 05", "01"},
+      {-1, "01 02 03 04 05", "01"},
+      {0, "01 02 03 04 05", "01"},
+      {1, "01 02 03 04 05", "01"},
+      {5, "05", "05"},
+      {6, "", ""},
+      {kMax, "", ""},
+  };
+  for (const Case& c : cases) {
+    for (const long long count : {kMin, -1LL, 0LL}) {
+      EXPECT_TRUE(MiddleBytes(b, c.position, count).empty()) << c.position << " " << count;
+    }
+    EXPECT_EQ(MiddleBytes(b, c.position, 1), BytesFromHex(c.one_byte)) << c.position;
+    for (const long long count : {5LL, 6LL, kMax - 1, kMax}) {
+      EXPECT_EQ(MiddleBytes(b, c.position, count), BytesFromHex(c.past_the_end))
+          << c.position << " " << count;
+    }
+  }
+  EXPECT_TRUE(MiddleBytes(Bytes{}, kMin, kMax).empty());
+}
+
 TEST(FindBytesPosition, FindsFirstOneBasedOrMinusOne) {
   const Bytes b = BytesFromHex("00 41 42 00 41 42");
   EXPECT_EQ(FindBytesPosition(b, BytesFromHex("41 42")), 2);
@@ -27,6 +62,8 @@ TEST(FindBytesPosition, FindsFirstOneBasedOrMinusOne) {
   EXPECT_EQ(FindBytesPosition(b, Bytes{}), -1);
   EXPECT_EQ(FindBytesPosition(Bytes{}, BytesFromHex("00")), -1);
   EXPECT_EQ(FindBytesPosition(b, BytesFromHex("00 41 42 00 41 42 00")), -1);
+  EXPECT_EQ(FindBytesPosition(b, BytesFromHex("41 42"), LLONG_MIN), 2);
+  EXPECT_EQ(FindBytesPosition(b, BytesFromHex("41 42"), LLONG_MAX), -1);
 }
 
 TEST(FindTextPosition, IsCaseSensitiveAndCountsFromOne) {

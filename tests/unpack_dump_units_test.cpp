@@ -1,8 +1,11 @@
 // The whole program path of the two unpacking branches, through dump_units: where the
-// files land, and that crafted streams stay within a 1 GiB address space.
+// files land, that crafted streams stay within a 1 GiB address space, and what a
+// header declaring far more than its stream holds costs in resident memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -46,10 +49,12 @@ constexpr const char* kMemoryBound = "export ASAN_OPTIONS=\"$ASAN_OPTIONS:hard_r
 constexpr const char* kMemoryBound = "ulimit -v 1048576";
 #endif
 
-// Runs dump_units in `folder`, limited to 1 GiB; exit code and units.
-std::pair<int, Dump> RunDumpUnits(const Text& folder, const Text& arguments) {
-  const Text command = Text(kMemoryBound) + " && cd '" + folder + "' && " TAVRIN_DUMP_UNITS " " +
-                       arguments + " 2>/dev/null";
+// Runs dump_units in `folder`, limited to 1 GiB, through `runner` if given; exit code
+// and units.
+std::pair<int, Dump> RunDumpUnits(const Text& folder, const Text& arguments,
+                                  const Text& runner = "") {
+  const Text command = Text(kMemoryBound) + " && cd '" + folder + "' && " + runner +
+                       " " TAVRIN_DUMP_UNITS " " + arguments + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, {}};
   std::string out;
@@ -111,6 +116,40 @@ TEST(UnpackThroughDumpUnits, CraftedStreamsStayWithinOneGigabyte) {
   }
   // The last image run was the clean one again.
   EXPECT_EQ(ReadWholeFile(dir.path() + "/华亚解压APP.bin"), application);
+}
+
+// A 16 KiB stream whose header declares 256 MiB (a damaged or crafted image): the
+// program unpacks what the stream holds without reserving what the header claims.
+// The peak of the whole run, measured by peak_resident. AddressSanitizer's shadow and
+// allocator only add to it, so the bound holds for the sanitized build too (some 17 MiB
+// plain and 25 MiB sanitized here, where reserving the declared size gave 73 MiB plain).
+constexpr long kDeclaredSizePeakKib = 40 * 1024;
+
+TEST(UnpackThroughDumpUnits, DeclaredSizeFarPastTheStreamIsNotReserved) {
+  TempDir dir;
+  Bytes application = testing::FirmwareLikeBytes(44 * 1024);
+  application[0x493C] = 0x10;
+  Bytes stream = testing::PackWithKnownSize(application);
+  ASSERT_GT(stream.size(), 12u * 1024);
+  ASSERT_LT(stream.size(), 20u * 1024);
+  const std::uint64_t declared = std::uint64_t{256} << 20;
+  for (int i = 0; i < 8; ++i) stream[5 + i] = static_cast<std::uint8_t>(declared >> (8 * i));
+  dir.Write("declared.bin",
+            testing::WithPackedStream(HuayaImage(kYSeries), testing::kApplicationMarker, stream));
+  const Text peak_file = dir.path() + "/peak";
+  auto [code, dump] = RunDumpUnits(dir.path(), "--desktop . -- declared.bin",
+                                   Text(TAVRIN_PEAK_RESIDENT " '") + peak_file + "'");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(dump["declared.bin"]["高频头框"], "LW37");
+  // The stream lacks the bytes the header promises: the decoder goes on a little into
+  // the padding after the application, as with any truncated stream.
+  const Bytes saved = ReadWholeFile(dir.path() + "/华亚解压APP.bin");
+  ASSERT_GE(saved.size(), application.size());
+  EXPECT_TRUE(std::equal(application.begin(), application.end(), saved.begin()));
+  const Bytes peak_text = ReadWholeFile(peak_file);
+  const long peak_kib = std::atol(Text(peak_text.begin(), peak_text.end()).c_str());
+  EXPECT_GT(peak_kib, 0);
+  EXPECT_LT(peak_kib, kDeclaredSizePeakKib) << "peak resident " << peak_kib << " KiB";
 }
 
 }  // namespace

@@ -145,6 +145,15 @@ TEST(UnpackLzmaApplication, HugeDeclaredDictionaryOrSizeIsNotAllocated) {
   EXPECT_EQ(UnpackLzmaApplication(ImageWith(stream)), content);
 }
 
+// A declared size is reserved only up to a few MB before the stream shows it; a true one
+// beyond that grows to the whole application.
+TEST(UnpackLzmaApplication, TrueDeclaredSizePastTheFirstReservationUnpacksWhole) {
+  Bytes content(std::size_t{9} << 20, 0x00);
+  const Bytes tail = FirmwareLikeBytes(4096);
+  std::copy(tail.begin(), tail.end(), content.end() - static_cast<long>(tail.size()));
+  EXPECT_EQ(UnpackLzmaApplication(ImageWith(PackWithKnownSize(content))), content);
+}
+
 TEST(UnpackLzmaApplication, OutputBeyondTheBoundCountsAsFailed) {
   const Bytes at_bound(kLargestUnpackedApplication, 0x00);
   Bytes beyond = at_bound;
