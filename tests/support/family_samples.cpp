@@ -483,4 +483,33 @@ const std::vector<FamilySample>& FamilySamples() {
   return samples;
 }
 
+const FamilySample* FindFamilySample(std::string_view name) {
+  for (const FamilySample& sample : FamilySamples()) {
+    if (sample.name == name) return &sample;
+  }
+  return nullptr;
+}
+
+std::string SampleFileName(const FamilySample& sample) {
+  switch (sample.family) {
+    case Family::HuayaGenuine:
+    case Family::HuayaDedicated:
+    case Family::HuayaYSeries:
+    case Family::HuayaSingleDualCrystal:
+    case Family::HuayaIronCase:
+    case Family::HuayaShangguangdian:
+      return sample.name + ".IMG";
+    case Family::Avl1118SingleMode:
+    case Family::Avl1118DualMode:
+      return sample.name + ".HEX";
+    case Family::Ali:
+      return sample.name + ".ABS";
+    case Family::Haier:
+    case Family::Guoxin3001:
+    case Family::Guoxin6121:
+      break;
+  }
+  return sample.name + ".BIN";
+}
+
 }  // namespace tavrin::testing

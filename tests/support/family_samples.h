@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/bytes.h"
@@ -40,5 +41,12 @@ struct FamilySample {
 
 // At least one sample per family branch, in keyword-chain order.
 const std::vector<FamilySample>& FamilySamples();
+
+// The sample of that name, or null.
+const FamilySample* FindFamilySample(std::string_view name);
+
+// The name write_samples gives the sample's file: its name and an extension that the
+// open dialog's filter for its family shows (.BIN for the families without a filter).
+std::string SampleFileName(const FamilySample& sample);
 
 }  // namespace tavrin::testing
