@@ -9,10 +9,12 @@
 #include <QTreeView>
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 
 #include "app/program.h"
 #include "gui/gui_support.h"
 #include "platform/file_io.h"
+#include "support/family_samples.h"
 #include "window/window_description.h"
 
 namespace tavrin {
@@ -21,7 +23,6 @@ namespace {
 using gui_testing::CentreOf;
 using gui_testing::DragAndDrop;
 using gui_testing::FileUrls;
-using gui_testing::HaierImage;
 using gui_testing::ListedFiles;
 using gui_testing::ModalDriver;
 
@@ -37,13 +38,21 @@ int RedPixels(const QImage& image, const QRect& area) {
   return red;
 }
 
-// The README's picture of the window: a big Haier image dropped on it. A fixed path,
-// so that the picture changes only when the window does.
+// The sample image as write_samples writes it, in `folder`; its path.
+Text WriteSample(const std::filesystem::path& folder, std::string_view name) {
+  const testing::FamilySample* sample = testing::FindFamilySample(name);
+  if (sample == nullptr) return {};
+  const std::filesystem::path path = folder / testing::SampleFileName(*sample);
+  return WriteWholeFile(path.string(), sample->image) ? path.string() : Text{};
+}
+
+// The README's picture of the window: write_samples' BigHaier.BIN dropped on it. A
+// fixed path, so that the picture changes only when the window does.
 TEST(Screenshot, WritesTheWindowWithAHaierImage) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin-window";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavrin-samples";
   std::filesystem::create_directories(folder);
-  const Text path = (folder / "大海尔固件.bin").string();
-  ASSERT_TRUE(WriteWholeFile(path, HaierImage()));
+  const Text path = WriteSample(folder, "BigHaier");
+  ASSERT_FALSE(path.empty());
 
   Program program;
   program.Show();
@@ -73,18 +82,19 @@ QStringList RowsInViewOrder(QFileDialog& dialog) {
   return names;
 }
 
-// The README's picture of the dialog that 打开文件 opens, on a desktop of two Haier
-// images. Fixed names and times, so that the picture changes only when the dialog does.
+// The README's picture of the dialog that 打开文件 opens, on a desktop holding
+// write_samples' two Haier images. Fixed times, so that the picture changes only when the
+// dialog does.
 TEST(Screenshot, WritesTheOpenDialog) {
   const std::filesystem::path desktop = std::filesystem::temp_directory_path() / "tavrin-dialog";
   std::filesystem::remove_all(desktop);
   std::filesystem::create_directories(desktop);
-  const QStringList names = {"大海尔固件.bin", "海尔备份.BIN"};
+  const QStringList names = {"BigHaier.BIN", "SmallHaier.BIN"};
   const std::chrono::sys_seconds day =
       std::chrono::sys_days{std::chrono::year{2024} / 5 / 18} + std::chrono::hours{9};
-  for (const QString& name : names) {
-    const std::filesystem::path path = desktop / name.toStdString();
-    ASSERT_TRUE(WriteWholeFile(path.string(), HaierImage()));
+  for (const char* sample : {"BigHaier", "SmallHaier"}) {
+    const Text path = WriteSample(desktop, sample);
+    ASSERT_FALSE(path.empty()) << sample;
     std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(day));
   }
 
