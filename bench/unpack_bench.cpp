@@ -123,5 +123,35 @@ void BM_UnpackPastTheBound(benchmark::State& state) {
 }
 BENCHMARK(BM_UnpackPastTheBound)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A 16 KiB stream whose header declares 256 MiB, beside the same stream declaring its
+// true size, in the same loop: what the lie costs each identification.
+Bytes WithDeclaredSize(Bytes stream, std::uint64_t size) {
+  for (int i = 0; i < 8; ++i) stream[5 + i] = static_cast<std::uint8_t>(size >> (8 * i));
+  return testing::WithPackedStream(Bytes(0x200000, 0x00), testing::kApplicationMarker, stream);
+}
+
+void BM_UnpackDeclaredSizeFarPastTheStream(benchmark::State& state) {
+  const Bytes application = testing::FirmwareLikeBytes(44 * 1024);
+  const Bytes stream = testing::PackWithKnownSize(application);
+  const Bytes declared = WithDeclaredSize(stream, std::uint64_t{256} << 20);
+  const Bytes honest = WithDeclaredSize(stream, application.size());
+  double lie = 0;
+  double truth = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(UnpackLzmaApplication(declared));
+    const auto t1 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(UnpackLzmaApplication(honest));
+    const auto t2 = std::chrono::steady_clock::now();
+    lie += Seconds(t1 - t0);
+    truth += Seconds(t2 - t1);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["declared_ms"] = lie / n * 1e3;
+  state.counters["true_size_ms"] = truth / n * 1e3;
+  state.counters["stream_KiB"] = static_cast<double>(stream.size()) / 1024;
+}
+BENCHMARK(BM_UnpackDeclaredSizeFarPastTheStream)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tavrin
