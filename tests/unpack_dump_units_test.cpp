@@ -125,9 +125,9 @@ TEST_P(AccountDesktopTest, SavesTheApplicationThereOrInTheCurrentFolder) {
   MakeFolder(dir.path() + "/work");
   c.prepare(home);
   dir.Write("work/y.bin", sample->image);
-  auto [code, dump] = RunDumpUnits(
-      dir.path() + "/work", Text(c.arguments) + " -- y.bin",
-      "-u XDG_DESKTOP_DIR HOME='" + home + "' XDG_CONFIG_HOME='" + home + "/.config'");
+  auto [code, dump] =
+      RunDumpUnits(dir.path() + "/work", Text(c.arguments) + " -- y.bin",
+                   "-u XDG_DESKTOP_DIR HOME='" + home + "' XDG_CONFIG_HOME='" + home + "/.config'");
   EXPECT_EQ(code, 0);
   std::map<std::string, std::string>& units = dump["y.bin"];
   EXPECT_EQ(units["生产厂家标签"], "华亚通达通刷文件");
