@@ -26,6 +26,9 @@ Text FileNameToText(std::string_view name);
 // Whether this system can convert between GBK and UTF-8 at all. Without it every
 // conversion above gives the empty text, so the program checks it once at start.
 bool GbkConversionAvailable();
+inline constexpr std::string_view kGbkUnavailableMessage =
+    "GBK conversion is unavailable: iconv cannot convert between GBK and UTF-8, so no image "
+    "can be identified";
 
 // Text as GBK bytes, for the rules that are defined on those bytes. A character
 // with no GBK form becomes '?'.
