@@ -355,10 +355,11 @@ TEST(HostileDrop, FileWithoutReadPermission) {
 }
 
 // Names that are hard to pass along intact; the file is read under each and the path
-// box shows the name as it was dropped.
+// box shows the name as it was dropped, or as `shown` says for bytes that are not UTF-8.
 struct HostileName {
   const char* name;
   std::string file_name;
+  std::string shown = {};
 };
 
 void PrintTo(const HostileName& c, std::ostream* os) {
@@ -376,7 +377,9 @@ TEST_P(HostileNameTest, IsReadAndShownAsGiven) {
   testing::CreatedWindow fresh;
   OnFilesDropped(fresh.context, desk.good_path());
   EXPECT_EQ(WindowDifferences(desk.units(), fresh.units(), {Unit::文件路径显示框}), "");
-  EXPECT_EQ(desk.units().GetText(Unit::文件路径显示框), path);
+  const std::string& shown = GetParam().shown.empty() ? GetParam().file_name : GetParam().shown;
+  EXPECT_EQ(desk.units().GetText(Unit::文件路径显示框),
+            path.substr(0, path.size() - GetParam().file_name.size()) + shown);
   EXPECT_EQ(desk.GoodImageDifferences(), "");
   desk.ExpectNoStrayFile();
 }
@@ -392,7 +395,8 @@ INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
                          ::testing::Values(HostileName{"Blanks", "  固件 image 1 .bin "},
                                            HostileName{"Chinese", "海尔固件（新）.BIN"},
                                            HostileName{"NotUtf8",
-                                                       "\xFF\xFE bad \xC3\x28 \xE6\x96.bin"},
+                                                       "\xFF\xFE bad \xC3\x28 \xE6\x96.bin",
+                                                       "\uFFFD\uFFFD bad \uFFFD( 鏂.bin"},
                                            HostileName{"LongestName", NameOfNameMaxBytes()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
