@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/program.h"
+#include "common/text.h"
 #include "platform/qt_fault.h"
 #include "platform/qt_translations.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   // file the program runs all the same, its dialogs in English.
   QTranslator qt_texts;
   tavrin::InstallQtChineseTexts(qt_texts, tavrin::QtTranslationsFolder(), std::cerr);
+  if (!tavrin::GbkConversionAvailable()) return tavrin::ReportMissingGbkConversion(std::cerr);
   int exit_code = -1;  // kept when a fatal fault ends the program
   tavrin::RunGuarded(nullptr, [&exit_code] { exit_code = RunProgram(); });
   return exit_code;

@@ -1,5 +1,8 @@
 #include "app/program.h"
 
+#include <QMessageBox>
+#include <QString>
+
 #include "window/event_handlers.h"
 #include "window/window_description.h"
 
@@ -14,6 +17,18 @@ Program::Program()
               }) {
   platform_.AttachWindow(&window_);
   OnMainWindowCreated(context_);
+}
+
+int ReportMissingGbkConversion(std::ostream& err) {
+  err << "tavrin: " << kGbkUnavailableMessage << '\n';
+  err.flush();
+  const QString text =
+      QString::fromUtf8("本系统无法进行 GBK 编码转换，程序不能识别任何固件文件，现在退出。\n\n") +
+      QString::fromUtf8(kGbkUnavailableMessage.data(),
+                        static_cast<qsizetype>(kGbkUnavailableMessage.size())) +
+      '.';
+  QMessageBox::critical(nullptr, QString::fromUtf8("错误"), text);
+  return 1;
 }
 
 void Program::Show() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 #include "common/app_context.h"
 #include "platform/qt_main_window.h"
 #include "platform/qt_platform.h"
@@ -27,5 +29,10 @@ class Program {
   AppContext context_;
   MainWindow window_;
 };
+
+// For a system that cannot convert GBK: says so on `err` and in a modal box, and gives
+// the program's exit status. Shown before any window, since every text of an image
+// would come out empty.
+int ReportMissingGbkConversion(std::ostream& err);
 
 }  // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -56,6 +57,61 @@ std::size_t Utf8SequenceLength(std::string_view s) {
   return i;
 }
 
+// Length of the well-formed UTF-8 character at the start of `s` (no overlong forms,
+// no surrogates, nothing past U+10FFFF), or 0 when none starts there.
+std::size_t WellFormedUtf8Length(std::string_view s) {
+  const auto at = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = at(0);
+  if (lead < 0x80) return 1;
+  std::size_t n = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    n = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    n = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    n = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (s.size() < n || at(1) < low || at(1) > high) return 0;
+  for (std::size_t i = 2; i < n; ++i) {
+    if (!IsContinuationByte(at(i))) return 0;
+  }
+  return n;
+}
+
+bool IsWellFormedUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = WellFormedUtf8Length(s.substr(i));
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+bool IsAscii(char c) {
+  return static_cast<unsigned char>(c) < 0x80;
+}
+
+// End of the GBK run that starts at `from`: non-ASCII bytes, where a lead byte takes
+// its trail byte along even when that one is ASCII.
+std::size_t GbkRunEnd(std::string_view s, std::size_t from) {
+  std::size_t i = from;
+  while (i < s.size() && !IsAscii(s[i])) {
+    const unsigned char lead = static_cast<unsigned char>(s[i]);
+    const bool pair = lead >= 0x81 && lead <= 0xFE && i + 1 < s.size() &&
+                      static_cast<unsigned char>(s[i + 1]) >= 0x40 && s[i + 1] != '\x7F';
+    i += pair ? 2 : 1;
+  }
+  return i;
+}
+
 }  // namespace
 
 long long FindTextPosition(std::string_view text, std::string_view keyword) {
@@ -75,6 +131,34 @@ Text GbkToText(const Bytes& gbk) {
     out += "\xEF\xBF\xBD";
     return 1;
   });
+}
+
+Text FileNameToText(std::string_view name) {
+  Text out;
+  std::size_t i = 0;
+  while (i < name.size()) {
+    if (IsAscii(name[i])) {
+      out += name[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < name.size() && !IsAscii(name[end])) ++end;
+    // A run is read whole one way or the other: GBK pairs can look like UTF-8 by
+    // chance, and a name is written by one system.
+    if (IsWellFormedUtf8(name.substr(i, end - i))) {
+      out.append(name.substr(i, end - i));
+    } else {
+      end = GbkRunEnd(name, i);
+      const auto* run = reinterpret_cast<const unsigned char*>(name.data() + i);
+      out += GbkToText(Bytes(run, run + (end - i)));
+    }
+    i = end;
+  }
+  return out;
+}
+
+bool GbkConversionAvailable() {
+  return OpenConverter("UTF-8", "GBK") != nullptr && OpenConverter("GBK", "UTF-8") != nullptr;
 }
 
 Bytes TextToGbk(std::string_view text) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <new>
 #include <optional>
+#include <string>
 
 namespace tavrin {
 namespace {
@@ -76,23 +77,34 @@ bool WriteAll(int fd, const Bytes& data) {
   return true;
 }
 
-// A file of a new name in `folder` (the current folder when empty) holding `data`,
-// or nothing when it cannot be made; it never replaces anything.
-std::optional<std::filesystem::path> WriteFreshFile(const std::filesystem::path& folder,
-                                                    const Bytes& data) {
+// Gives the fresh file what truncating `replaced` in place would have kept: its owner
+// and group as far as this user may set them, then its permission bits. The set-id
+// and sticky bits are not carried over to content they were never granted for.
+bool KeepAttributes(int fd, const struct stat& replaced) {
+  if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid);
+  }
+  return ::fchmod(fd, replaced.st_mode & 0777) == 0;
+}
+
+// A file of a new name in `folder` holding `data`, or nothing when it cannot be made;
+// it never replaces anything. With `replaced` it starts private and then takes that
+// file's attributes, so its content is never open to more users than the old one was.
+std::optional<std::string> WriteFreshFile(int folder, const Bytes& data,
+                                          const std::optional<struct stat>& replaced) {
   constexpr int kAttempts = 16;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
     char name[48];
     std::snprintf(name, sizeof name, ".tavrin-save-%d-%llx", static_cast<int>(::getpid()),
                   static_cast<unsigned long long>(tick) + static_cast<unsigned long long>(attempt));
-    const std::filesystem::path fresh = folder / name;
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    const int fd = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                            replaced ? 0600 : 0666);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return std::nullopt;
-    const bool written = WriteAll(fd, data);
-    if (::close(fd) == 0 && written) return fresh;
-    ::unlink(fresh.c_str());
+    const bool written = (!replaced || KeepAttributes(fd, *replaced)) && WriteAll(fd, data);
+    if (::close(fd) == 0 && written) return std::string(name);
+    ::unlinkat(folder, name, 0);
     return std::nullopt;
   }
   return std::nullopt;
@@ -102,11 +114,17 @@ std::optional<std::filesystem::path> WriteFreshFile(const std::filesystem::path&
 
 Bytes ReadWholeFile(const Text& path) {
   if (path.empty()) return {};
-  // Non-blocking, so that opening a FIFO cannot wait for a writer.
+  // Opening a device or a FIFO can act on its own (rewind a tape, release a writer),
+  // so only a regular file is opened at all.
+  struct stat looked {};
+  if (::stat(path.c_str(), &looked) != 0 || !S_ISREG(looked.st_mode)) return {};
+  if (looked.st_size > kLargestReadableFile) return {};
+  // Non-blocking, so that a FIFO swapped in since the look cannot wait for a writer.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) return {};
   struct stat info {};
   if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  if (info.st_dev != looked.st_dev || info.st_ino != looked.st_ino) return {};
   if (info.st_size > kLargestReadableFile) return {};
   try {
     Bytes data;
@@ -120,10 +138,32 @@ Bytes ReadWholeFile(const Text& path) {
 bool WriteWholeFile(const Text& path, const Bytes& data) {
   const std::filesystem::path target = std::filesystem::u8path(path);
   if (!target.has_filename()) return false;
-  const std::optional<std::filesystem::path> fresh = WriteFreshFile(target.parent_path(), data);
+  // Every step names the file relative to one open folder, so a folder swapped on the
+  // way cannot make the look, the fresh file and the rename concern different places.
+  const std::filesystem::path parent = target.parent_path();
+  FileDescriptor folder(
+      ::open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0) return false;
+  const std::string name = target.filename();
+  // The name itself is looked at, never what a link there points to: a link is replaced
+  // as it stands. A regular file is replaced only where it could have been truncated.
+  std::optional<struct stat> replaced;
+  struct stat standing {};
+  if (::fstatat(folder.get(), name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (S_ISDIR(standing.st_mode)) return false;
+    if (S_ISREG(standing.st_mode)) {
+      if (::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+        return false;
+      }
+      replaced = standing;
+    }
+  } else if (errno != ENOENT) {
+    return false;
+  }
+  const std::optional<std::string> fresh = WriteFreshFile(folder.get(), data, replaced);
   if (!fresh) return false;
-  if (::rename(fresh->c_str(), target.c_str()) != 0) {
-    ::unlink(fresh->c_str());
+  if (::renameat(folder.get(), fresh->c_str(), folder.get(), name.c_str()) != 0) {
+    ::unlinkat(folder.get(), fresh->c_str(), 0);
     return false;
   }
   return true;

@@ -1,5 +1,6 @@
 #include "platform/qt_drop.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMimeData>
 #include <QString>
@@ -15,20 +16,27 @@ bool IsLocalFile(const QUrl& url) {
   return host.isEmpty() || host == "localhost";
 }
 
+// The path as the file system holds it. QUrl keeps bytes that are not UTF-8
+// percent-encoded, where toLocalFile() would turn them into U+FFFD and name no file.
+Text PathBytes(const QUrl& url) {
+  return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 }  // namespace
 
 std::optional<Text> DroppedFilesText(const QMimeData* mime) {
   if (mime == nullptr || !mime->hasUrls()) return std::nullopt;
   const QList<QUrl> urls = mime->urls();
   if (urls.isEmpty()) return std::nullopt;
-  QString text;
+  Text text;
   for (const QUrl& url : urls) {
-    const QString path = url.toLocalFile();
-    if (!IsLocalFile(url) || path.isEmpty()) return std::nullopt;
+    if (!IsLocalFile(url)) return std::nullopt;
+    const Text path = PathBytes(url);
+    if (path.empty()) return std::nullopt;
     text += path;
     if (urls.size() > 1) text += "\r\n";
   }
-  return text.toStdString();
+  return text;
 }
 
 }  // namespace tavrin

@@ -22,9 +22,12 @@ void Configure(QFileDialog& file_dialog, const OpenDialogState& dialog) {
   const QStringList filters = QtNameFilters(dialog.filter);
   file_dialog.setNameFilters(filters);
   if (!filters.isEmpty()) file_dialog.selectNameFilter(filters.front());
-  if (!dialog.initial_folder.empty()) {
-    file_dialog.setDirectory(QString::fromStdString(dialog.initial_folder));
-  }
+  // Without a folder to start in, Qt would open where its dialog was last seen, in this
+  // run or in an earlier one (it keeps that in the user's settings); the empty folder
+  // means the current one.
+  file_dialog.setDirectory(dialog.initial_folder.empty()
+                               ? QDir::currentPath()
+                               : QString::fromStdString(dialog.initial_folder));
   if (!dialog.file_name.empty()) file_dialog.selectFile(QString::fromStdString(dialog.file_name));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/special_folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tavrin {
@@ -16,7 +17,11 @@ Text WithSeparator(const QString& folder) {
 }  // namespace
 
 Text DesktopFolder() {
-  return WithSeparator(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+  // Qt names $HOME/Desktop even where no such folder was ever made (new accounts,
+  // servers, root); a save there would fail where the current folder would do.
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
+  return WithSeparator(folder);
 }
 
 Text TempFolder() {

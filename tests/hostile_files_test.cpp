@@ -15,6 +15,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -297,6 +298,42 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Desk& d) { return d.files.path() + "/" + std::string(NAME_MAX + 1, 'a'); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+constexpr uid_t kNobody = 65534;
+
+// Runs `body` in a forked child that has given up root, which may read and write what
+// others may not, and gives back the text `body` returned there; nothing when no such
+// user can be had or `runnable` is false for it.
+std::optional<std::string> AsUnprivilegedUser(const std::function<bool()>& runnable,
+                                              const std::function<std::string()>& body) {
+  int report[2];
+  if (::pipe(report) != 0) return "no pipe to the child\n";
+  const pid_t child = ::fork();
+  if (child < 0) return "no child\n";
+  if (child == 0) {
+    ::close(report[0]);
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      ::_exit(77);
+    }
+    if (!runnable()) ::_exit(77);
+    const std::string text = body();
+    const ssize_t written = ::write(report[1], text.data(), text.size());
+    ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+  }
+  ::close(report[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(report[0]);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return "the child crashed\n";
+  if (WEXITSTATUS(status) == 77) return std::nullopt;
+  if (WEXITSTATUS(status) != 0) return text + "the child failed\n";
+  return text;
+}
+
 // Root reads a file without read permission all the same, so the drop runs in a child
 // that has given up root.
 TEST(HostileDrop, FileWithoutReadPermission) {
@@ -304,47 +341,25 @@ TEST(HostileDrop, FileWithoutReadPermission) {
   const Text locked = desk.Make("locked.bin", BytesFromHex("0F 00 00 10 00 00"));
   ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
   ASSERT_EQ(::chmod(desk.files.path().c_str(), 0755), 0);
-  int report[2];
-  ASSERT_EQ(::pipe(report), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(report[0]);
-    constexpr gid_t kNobody = 65534;
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-      ::_exit(77);
-    }
-    if (::access(locked.c_str(), R_OK) == 0) ::_exit(77);
-    desk.Drop(desk.good_path());
-    desk.Drop(locked);
-    std::string differences =
-        BranchlessDifferences(desk.units(), locked, Text(kCannotIdentify), "");
-    differences += desk.GoodImageDifferences();
-    const ssize_t written = ::write(report[1], differences.data(), differences.size());
-    ::_exit(written == static_cast<ssize_t>(differences.size()) ? 0 : 1);
-  }
-  ::close(report[1]);
-  std::string differences;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) {
-    differences.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(report[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user without the right to read the file";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(differences, "");
+  const std::optional<std::string> differences = AsUnprivilegedUser(
+      [&] { return ::access(locked.c_str(), R_OK) != 0; },
+      [&] {
+        desk.Drop(desk.good_path());
+        desk.Drop(locked);
+        std::string found = BranchlessDifferences(desk.units(), locked, Text(kCannotIdentify), "");
+        return found + desk.GoodImageDifferences();
+      });
+  if (!differences) GTEST_SKIP() << "no user without the right to read the file";
+  EXPECT_EQ(*differences, "");
   desk.ExpectNoStrayFile();
 }
 
 // Names that are hard to pass along intact; the file is read under each and the path
-// box shows the name as it was dropped.
+// box shows the name as it was dropped, or as `shown` says for bytes that are not UTF-8.
 struct HostileName {
   const char* name;
   std::string file_name;
+  std::string shown = {};
 };
 
 void PrintTo(const HostileName& c, std::ostream* os) {
@@ -362,7 +377,9 @@ TEST_P(HostileNameTest, IsReadAndShownAsGiven) {
   testing::CreatedWindow fresh;
   OnFilesDropped(fresh.context, desk.good_path());
   EXPECT_EQ(WindowDifferences(desk.units(), fresh.units(), {Unit::文件路径显示框}), "");
-  EXPECT_EQ(desk.units().GetText(Unit::文件路径显示框), path);
+  const std::string& shown = GetParam().shown.empty() ? GetParam().file_name : GetParam().shown;
+  EXPECT_EQ(desk.units().GetText(Unit::文件路径显示框),
+            path.substr(0, path.size() - GetParam().file_name.size()) + shown);
   EXPECT_EQ(desk.GoodImageDifferences(), "");
   desk.ExpectNoStrayFile();
 }
@@ -378,7 +395,8 @@ INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
                          ::testing::Values(HostileName{"Blanks", "  固件 image 1 .bin "},
                                            HostileName{"Chinese", "海尔固件（新）.BIN"},
                                            HostileName{"NotUtf8",
-                                                       "\xFF\xFE bad \xC3\x28 \xE6\x96.bin"},
+                                                       "\xFF\xFE bad \xC3\x28 \xE6\x96.bin",
+                                                       "\uFFFD\uFFFD bad \uFFFD( 鏂.bin"},
                                            HostileName{"LongestName", NameOfNameMaxBytes()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -530,6 +548,90 @@ INSTANTIATE_TEST_SUITE_P(
         // No run of 0xFF after the stream: the cut finds no end and gives no stream.
         PackedCase{"YSeriesRunningToTheEnd", YSeries, SoundStream, 0, Unpacked::Nothing},
         PackedCase{"ZhuoyiRunningToTheEnd", Zhuoyi, SoundStream, 0, Unpacked::Nothing}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Saving over a file left on the desktop -------------------------------------------
+
+// A 华亚解压APP.bin from an earlier image stands on the desktop when a Y-series image is
+// dropped. Under root every folder and file of the test belongs to nobody, so that the
+// unprivileged runs can use them and root replaces a file of another user.
+struct StandingSave {
+  const char* name;
+  mode_t mode;
+  bool as_root;  // else in a child that has given up root
+  bool replaced;
+  mode_t mode_after;
+};
+
+void PrintTo(const StandingSave& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StandingSaveTest : public ::testing::TestWithParam<StandingSave> {};
+
+TEST_P(StandingSaveTest, IsReplacedOnlyWhereItCouldHaveBeenWritten) {
+  const StandingSave& c = GetParam();
+  const bool root = ::geteuid() == 0;
+  if (c.as_root && !root) GTEST_SKIP() << "only root may write what its mode forbids";
+  const Bytes image =
+      testing::WithPackedApplication(HuayaImage(YSeries().scheme_byte), YSeries().application);
+  const UnitModel sound = FreshWindowUnits(image);
+  ASSERT_EQ(sound.GetText(Unit::高频头框), YSeries().tuner);
+
+  Desk desk;
+  const Text image_path = desk.Make("y.bin", image);
+  const Text standing = desk.desktop.path() + "/" + YSeries().saved_name;
+  const Bytes old = {0x4F, 0x4C, 0x44};
+  ASSERT_TRUE(WriteWholeFile(standing, old));
+  if (root) {
+    for (const Text& path : {desk.files.path(), desk.desktop.path(), desk.work.path(), image_path,
+                             desk.good_path(), standing}) {
+      ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0) << path;
+    }
+  }
+  ASSERT_EQ(::chmod(standing.c_str(), c.mode), 0);  // after chown, which clears set-id bits
+  struct stat before {};
+  ASSERT_EQ(::stat(standing.c_str(), &before), 0);
+
+  const auto drop = [&] {
+    desk.Drop(image_path);
+    std::set<Unit> skipped = kProbedUnits;
+    skipped.insert(Unit::文件路径显示框);
+    std::string differences = WindowDifferences(desk.units(), sound, skipped);
+    for (Unit unit : kProbedUnits) {
+      const Text expected = c.replaced ? sound.GetText(unit) : "";
+      if (desk.units().GetText(unit) != expected) {
+        differences += std::string(UnitName(unit)) + ": \"" + desk.units().GetText(unit) + "\"\n";
+      }
+    }
+    return differences;
+  };
+  if (c.as_root) {
+    EXPECT_EQ(drop(), "");
+  } else {
+    const std::optional<std::string> differences = AsUnprivilegedUser(
+        [&] { return (c.mode & 0200) != 0 || ::access(standing.c_str(), W_OK) != 0; }, drop);
+    if (!differences) GTEST_SKIP() << "no user bound by the file's mode";
+    EXPECT_EQ(*differences, "");
+  }
+
+  struct stat after {};
+  ASSERT_EQ(::stat(standing.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 07777, c.mode_after);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  EXPECT_EQ(ReadWholeFile(standing), c.replaced ? YSeries().application : old);
+  desk.ExpectNoStrayFile(Names{YSeries().saved_name});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, StandingSaveTest,
+    ::testing::Values(StandingSave{"ReadOnlyForAUser", 0444, false, false, 0444},
+                      StandingSave{"PrivateForItsUser", 0600, false, true, 0600},
+                      StandingSave{"ReadOnlyForRoot", 0444, true, true, 0444},
+                      StandingSave{"GroupReadableForRoot", 0640, true, true, 0640},
+                      // New content is not granted the old one's set-id bit.
+                      StandingSave{"SetUserIdForRoot", 04755, true, true, 0755}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Images cut short -----------------------------------------------------------------

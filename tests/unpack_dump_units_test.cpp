@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "identify/unpack_lzma_application.h"
+#include "support/family_samples.h"
 #include "support/lzma_streams.h"
 #include "support/temp_dir.h"
 #include "support/test_images.h"
@@ -49,12 +51,12 @@ constexpr const char* kMemoryBound = "export ASAN_OPTIONS=\"$ASAN_OPTIONS:hard_r
 constexpr const char* kMemoryBound = "ulimit -v 1048576";
 #endif
 
-// Runs dump_units in `folder`, limited to 1 GiB, through `runner` if given; exit code
-// and units.
+// Runs dump_units in `folder`, limited to 1 GiB, with `environment` (NAME=value
+// words) added to its own and through `runner` if given; exit code and units.
 std::pair<int, Dump> RunDumpUnits(const Text& folder, const Text& arguments,
-                                  const Text& runner = "") {
-  const Text command = Text(kMemoryBound) + " && cd '" + folder + "' && " + runner +
-                       " " TAVRIN_DUMP_UNITS " " + arguments + " 2>/dev/null";
+                                  const Text& environment = "", const Text& runner = "") {
+  const Text command = Text(kMemoryBound) + " && cd '" + folder + "' && env " + environment + " " +
+                       runner + " " TAVRIN_DUMP_UNITS " " + arguments + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, {}};
   std::string out;
@@ -88,6 +90,96 @@ TEST(UnpackThroughDumpUnits, BothBranchesSaveWhereTheyShould) {
   EXPECT_EQ(ReadWholeFile(dir.path() + "/work/临时华亚解压APP.bin"), z_application);
   EXPECT_EQ(testing::EntryNames(dir.path() + "/desk"), std::set<std::string>{"华亚解压APP.bin"});
 }
+
+// Where the Y-series application lands when dump_units takes the desktop from the
+// account: HOME and its XDG config are the test's own, so the host's cannot leak in.
+struct AccountDesktop {
+  const char* name;
+  void (*prepare)(const Text& home);
+  const char* arguments;  // before the image
+  const char* saved_in;   // below the test folder; nullptr for no save at all
+};
+
+void PrintTo(const AccountDesktop& c, std::ostream* os) {
+  *os << c.name;
+}
+
+void MakeFolder(const Text& path) {
+  fs::create_directories(path);
+}
+void NameDesktopInUserDirs(const Text& home, const char* name) {
+  MakeFolder(home + "/.config");
+  const Text line = Text("XDG_DESKTOP_DIR=\"$HOME/") + name + "\"\n";
+  WriteWholeFile(home + "/.config/user-dirs.dirs", Bytes(line.begin(), line.end()));
+}
+
+class AccountDesktopTest : public ::testing::TestWithParam<AccountDesktop> {};
+
+TEST_P(AccountDesktopTest, SavesTheApplicationThereOrInTheCurrentFolder) {
+  const AccountDesktop& c = GetParam();
+  const auto sample =
+      std::find_if(testing::FamilySamples().begin(), testing::FamilySamples().end(),
+                   [](const testing::FamilySample& s) { return s.family == Family::HuayaYSeries; });
+  ASSERT_NE(sample, testing::FamilySamples().end());
+  TempDir dir;
+  const Text home = dir.path() + "/home";
+  MakeFolder(home);
+  MakeFolder(dir.path() + "/work");
+  c.prepare(home);
+  dir.Write("work/y.bin", sample->image);
+  auto [code, dump] =
+      RunDumpUnits(dir.path() + "/work", Text(c.arguments) + " -- y.bin",
+                   "-u XDG_DESKTOP_DIR HOME='" + home + "' XDG_CONFIG_HOME='" + home + "/.config'");
+  EXPECT_EQ(code, 0);
+  std::map<std::string, std::string>& units = dump["y.bin"];
+  EXPECT_EQ(units["生产厂家标签"], "华亚通达通刷文件");
+  EXPECT_EQ(units["高频头框"], c.saved_in ? "M88TS2020" : "");
+  EXPECT_EQ(units["机器型号标签"], c.saved_in ? "通达华亚20100730版小板通刷文件" : "");
+  const std::string saved_name = "华亚解压APP.bin";
+  std::set<std::string> in_work = {"y.bin"};
+  if (c.saved_in != nullptr) {
+    const Text folder = dir.path() + "/" + c.saved_in;
+    EXPECT_EQ(ReadWholeFile(folder + "/" + saved_name), sample->application) << folder;
+    if (Text(c.saved_in) == "work") in_work.insert(saved_name);
+  }
+  EXPECT_EQ(testing::EntryNames(dir.path() + "/work"), in_work);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, AccountDesktopTest,
+    ::testing::Values(
+        AccountDesktop{"NoDesktopFolder", [](const Text&) {}, "", "work"},
+        AccountDesktop{"DesktopFolder", [](const Text& h) { MakeFolder(h + "/Desktop"); }, "",
+                       "home/Desktop"},
+        AccountDesktop{"DesktopIsAFile",
+                       [](const Text& h) { WriteWholeFile(h + "/Desktop", Bytes{0x01}); }, "",
+                       "work"},
+        AccountDesktop{"DesktopIsALinkToAFolder",
+                       [](const Text& h) {
+                         MakeFolder(h + "/real");
+                         fs::create_directory_symlink("real", h + "/Desktop");
+                       },
+                       "", "home/real"},
+        AccountDesktop{"DesktopIsALinkToNothing",
+                       [](const Text& h) { fs::create_directory_symlink("gone", h + "/Desktop"); },
+                       "", "work"},
+        // The folder the user dirs name is the one that must exist, not ~/Desktop.
+        AccountDesktop{"UserDirsNameAMissingFolder",
+                       [](const Text& h) {
+                         MakeFolder(h + "/Desktop");
+                         NameDesktopInUserDirs(h, "桌面");
+                       },
+                       "", "work"},
+        AccountDesktop{"UserDirsNameAFolder",
+                       [](const Text& h) {
+                         MakeFolder(h + "/桌面");
+                         NameDesktopInUserDirs(h, "桌面");
+                       },
+                       "", "home/桌面"},
+        // A desktop given by hand is taken as given, even one that is not there.
+        AccountDesktop{"GivenDesktopIsMissing", [](const Text&) {}, "--desktop ../missing",
+                       nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UnpackThroughDumpUnits, CraftedStreamsStayWithinOneGigabyte) {
   TempDir dir;
@@ -137,7 +229,7 @@ TEST(UnpackThroughDumpUnits, DeclaredSizeFarPastTheStreamIsNotReserved) {
   dir.Write("declared.bin",
             testing::WithPackedStream(HuayaImage(kYSeries), testing::kApplicationMarker, stream));
   const Text peak_file = dir.path() + "/peak";
-  auto [code, dump] = RunDumpUnits(dir.path(), "--desktop . -- declared.bin",
+  auto [code, dump] = RunDumpUnits(dir.path(), "--desktop . -- declared.bin", "",
                                    Text(TAVRIN_PEAK_RESIDENT " '") + peak_file + "'");
   EXPECT_EQ(code, 0);
   EXPECT_EQ(dump["declared.bin"]["高频头框"], "LW37");

@@ -1,5 +1,6 @@
 #include "window/event_handlers.h"
 
+#include "common/text.h"
 #include "identify/identify_firmware.h"
 #include "window/window_description.h"
 
@@ -15,8 +16,10 @@ Text FolderOf(const Text& path) {
   return cut == Text::npos ? Text() : path.substr(0, cut + 1);
 }
 
+// `path` holds the file system's bytes: the file is read by them, and the path box
+// shows them as text.
 void LoadAndIdentify(AppContext& context, const Text& path) {
-  context.units.SetText(Unit::文件路径显示框, path);
+  context.units.SetText(Unit::文件路径显示框, FileNameToText(path));
   context.loaded_file_data = context.platform.ReadWholeFile(path);
   IdentifyFirmware(context);
 }

@@ -16,7 +16,8 @@ inline constexpr std::string_view kTempFolderPath = "D:\\Tavrin临时文件\\";
 // The three event handlers of the main window.
 void OnMainWindowCreated(AppContext& context);
 void OnOpenFileClicked(AppContext& context);
-// `dropped`: one full path, or every path followed by CR LF when several were dropped.
+// `dropped`: one full path, or every path followed by CR LF when several were dropped;
+// the file system's bytes, not necessarily UTF-8.
 void OnFilesDropped(AppContext& context, const Text& dropped);
 
 // Hides the 15 family-specific units and disables the three lower buttons.

@@ -7,6 +7,8 @@
 
 #include "app/program.h"
 #include "gui/gui_support.h"
+#include "platform/qt_drop.h"
+#include "support/family_samples.h"
 #include "support/temp_dir.h"
 #include "window/window_description.h"
 
@@ -60,6 +62,57 @@ TEST_F(DropTest, TwoFilesShowBothPathsAndAreNotRecognised) {
   EXPECT_EQ(ShownUnitText(program_.window(), Unit::文件路径显示框), expected);
   EXPECT_EQ(units().GetText(Unit::机型标签), "抱歉！系统无法识别");
   ExpectViewMatchesModel(program_.window(), units());
+}
+
+// What a file manager puts on the clipboard for one file: its address with the name's
+// bytes percent-encoded, whatever their encoding.
+std::unique_ptr<QMimeData> UriListOf(const Text& path_bytes) {
+  auto mime = std::make_unique<QMimeData>();
+  const QByteArray path(path_bytes.data(), static_cast<qsizetype>(path_bytes.size()));
+  mime->setData("text/uri-list", "file://" + path.toPercentEncoding("/") + "\r\n");
+  return mime;
+}
+
+TEST_F(DropTest, AFileWithAGbkNameIsReadAndItsNameShownInChinese) {
+  const testing::FamilySample& sample = testing::FamilySamples().front();
+  const Text gbk_name = "\xBA\xA3\xB6\xFB.bin";  // 海尔.bin in GBK
+  const Text path = dir_.Write(gbk_name, sample.image);
+  ASSERT_EQ(testing::EntryNames(dir_.path()), std::set<std::string>{gbk_name});
+  ASSERT_TRUE(DragAndDrop(program_.window(), *UriListOf(path), QPoint(280, 400)));
+  EXPECT_EQ(program_.context().loaded_file_data, sample.image);
+  EXPECT_EQ(units().GetText(Unit::机型标签), sample.scheme_text);
+  for (const testing::UnitText& e : sample.expected) {
+    EXPECT_EQ(units().GetText(e.unit), e.text) << UnitName(e.unit);
+  }
+  EXPECT_EQ(units().GetText(Unit::文件路径显示框), dir_.path() + "/海尔.bin");
+  EXPECT_EQ(ShownUnitText(program_.window(), Unit::文件路径显示框), dir_.path() + "/海尔.bin");
+}
+
+struct DroppedText {
+  const char* what;
+  std::function<std::unique_ptr<QMimeData>()> mime;
+  Text expected;
+};
+
+TEST(DroppedFilesText, GivesThePathsOwnBytes) {
+  const DroppedText cases[] = {
+      {"GBK name", [] { return UriListOf("/tmp/\xBA\xA3\xB6\xFB.bin"); },
+       "/tmp/\xBA\xA3\xB6\xFB.bin"},
+      {"lone byte that is no character", [] { return UriListOf("/tmp/a\xFF"); }, "/tmp/a\xFF"},
+      {"Chinese, blanks and URL characters",
+       [] { return FileUrls({QString::fromUtf8("/tmp/海尔 固件 100%#?.bin")}); },
+       "/tmp/海尔 固件 100%#?.bin"},
+      {"localhost names this machine",
+       [] { return Urls({QUrl("file://localhost/tmp/a%20b.bin")}); }, "/tmp/a b.bin"},
+      {"several files, each followed by CR LF",
+       [] {
+         return Urls({QUrl::fromEncoded("file:///tmp/%BA%A3.bin"), QUrl::fromLocalFile("/tmp/b")});
+       },
+       "/tmp/\xBA\xA3.bin\r\n/tmp/b\r\n"},
+  };
+  for (const DroppedText& c : cases) {
+    EXPECT_EQ(DroppedFilesText(c.mime().get()), c.expected) << c.what;
+  }
 }
 
 struct RefusedDrop {

@@ -156,6 +156,38 @@ TEST_F(OpenDialogTest, ConfirmReadsTheFileAndCancelKeepsEveryText) {
   ExpectViewMatchesModel(program_.window(), units());
 }
 
+// An account without a desktop folder gives the empty folder; the dialog then opens
+// where the program stands, not where Qt's file dialog was last seen in this process
+// or in an earlier run.
+TEST(OpenDialogWithoutDesktop, StartsInTheCurrentFolder) {
+  const QString before = QDir::currentPath();
+  testing::TempDir visited;
+  testing::TempDir here;
+  {
+    visited.Write("x.bin", HaierImage());
+    Program program;
+    program.platform().OverrideDesktopFolder(visited.path());
+    program.Show();
+    ModalDriver<QFileDialog> driver([](QFileDialog& dialog) {
+      QTest::keyClicks(&FileNameEdit(dialog), "x.bin");
+      ClickButton(dialog, QDialogButtonBox::Open);
+    });
+    QTest::mouseClick(program.window().UnitWidget(Unit::打开文件按钮), Qt::LeftButton);
+    ASSERT_TRUE(driver.ran());
+  }
+  QDir::setCurrent(QString::fromStdString(here.path()));
+  Program program;
+  program.platform().OverrideDesktopFolder("");
+  program.Show();
+  ModalDriver<QFileDialog> driver([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(here.path()));
+    ClickButton(dialog, QDialogButtonBox::Cancel);
+  });
+  QTest::mouseClick(program.window().UnitWidget(Unit::打开文件按钮), Qt::LeftButton);
+  EXPECT_TRUE(driver.ran());
+  QDir::setCurrent(before);
+}
+
 // Qt's own texts, as the installed Chinese translations give them, mnemonics and
 // full-width colons included.
 TEST_F(OpenDialogTest, SpeaksChineseInItsTitleButtonsLabelsAndHeaders) {

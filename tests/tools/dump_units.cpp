@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/app_context.h"
+#include "common/text.h"
 #include "platform/headless_platform.h"
 #include "window/event_handlers.h"
 #include "window/window_description.h"
@@ -53,6 +54,10 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!tavrin::GbkConversionAvailable()) {
+    std::cerr << "dump_units: " << tavrin::kGbkUnavailableMessage << '\n';
+    return 3;
+  }
   tavrin::HeadlessPlatform platform;
   std::vector<Text> images;
   bool options_done = false;
