@@ -4,27 +4,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/command_run.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
 namespace {
 
-struct DumpRun {
-  int exit_code;
-  std::string out;
-};
-
-DumpRun DumpUnits(const Text& folder, const Text& arguments) {
-  const Text command = "cd '" + folder + "' && " TAVRIN_DUMP_UNITS " " + arguments + " 2>/dev/null";
-  DumpRun run{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+testing::CommandRun DumpUnits(const Text& folder, const Text& arguments) {
+  return testing::RunCommand("cd '" + folder + "' && " TAVRIN_DUMP_UNITS " " + arguments +
+                             " 2>/dev/null");
 }
 
 std::string ReadGolden(const char* name) {
@@ -37,7 +25,7 @@ std::string ReadGolden(const char* name) {
 TEST(DumpUnits, PrintsEveryUnitAfterEachDropAsTheGoldenFileSays) {
   testing::TempDir dir;
   dir.Write("lanqi.bin", BytesFromHex("0F 00 00 10 00 00"));
-  const DumpRun run =
+  const testing::CommandRun run =
       DumpUnits(dir.path(), "--desktop '" + dir.path() + "' -- lanqi.bin 'no\\such\tfile'");
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, ReadGolden("dump_units_small.txt"));

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/command_run.h"
 #include "support/family_samples.h"
 #include "support/temp_dir.h"
 
@@ -26,16 +27,11 @@ TEST(MissingGbkConverter, DumpUnitsSaysSoAndIdentifiesNothing) {
                        "' && LD_PRELOAD='" TAVRIN_ICONV_OPEN_FAILS
                        "' ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" "
                        "timeout 60 " TAVRIN_DUMP_UNITS " fw.bin 2>errors.txt";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_NE(WEXITSTATUS(status), 0);
-  EXPECT_NE(WEXITSTATUS(status), 124) << "timed out";
-  EXPECT_EQ(out, "");
+  const testing::CommandRun run = testing::RunCommand(command);
+  ASSERT_NE(run.exit_code, -1);
+  EXPECT_NE(run.exit_code, 0);
+  EXPECT_NE(run.exit_code, 124) << "timed out";
+  EXPECT_EQ(run.out, "");
   EXPECT_NE(ReadText(dir.path() + "/errors.txt").find("GBK conversion is unavailable"),
             std::string::npos)
       << ReadText(dir.path() + "/errors.txt");

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "identify/unpack_lzma_application.h"
+#include "support/command_run.h"
 #include "support/family_samples.h"
 #include "support/lzma_streams.h"
 #include "support/temp_dir.h"
@@ -57,13 +58,8 @@ std::pair<int, Dump> RunDumpUnits(const Text& folder, const Text& arguments,
                                   const Text& environment = "", const Text& runner = "") {
   const Text command = Text(kMemoryBound) + " && cd '" + folder + "' && env " + environment + " " +
                        runner + " " TAVRIN_DUMP_UNITS " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, {}};
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Parse(out)};
+  const testing::CommandRun run = testing::RunCommand(command);
+  return {run.exit_code, Parse(run.out)};
 }
 
 Bytes HuayaImage(std::uint8_t scheme_byte) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/command_run.h"
 #include "support/family_samples.h"
 #include "support/temp_dir.h"
 
@@ -17,21 +18,8 @@ namespace {
 using testing::FamilySamples;
 using testing::TempDir;
 
-struct ShellRun {
-  int code = -1;
-  std::string out;
-};
-
-ShellRun Shell(const Text& command) {
-  ShellRun run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+testing::CommandRun Shell(const Text& command) {
+  return testing::RunCommand(command + " 2>&1");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -58,8 +46,8 @@ std::map<std::string, std::string> SchemeTexts(const std::string& dump) {
 TEST(WriteSamples, EveryFileIdentifiesAsItsSample) {
   TempDir dir;
   const Text folder = dir.path() + "/new/samples";  // made by the tool
-  const ShellRun written = Shell(TAVRIN_WRITE_SAMPLES " '" + folder + "'");
-  ASSERT_EQ(written.code, 0) << written.out;
+  const testing::CommandRun written = Shell(TAVRIN_WRITE_SAMPLES " '" + folder + "'");
+  ASSERT_EQ(written.exit_code, 0) << written.out;
   std::vector<std::string> expected_lines;
   Text images;
   for (const auto& sample : FamilySamples()) {
@@ -71,9 +59,9 @@ TEST(WriteSamples, EveryFileIdentifiesAsItsSample) {
   EXPECT_EQ(Lines(written.out), expected_lines);
 
   // The unpacking families save beside the images, not on the user's desktop.
-  const ShellRun dump =
+  const testing::CommandRun dump =
       Shell("cd '" + dir.path() + "' && " TAVRIN_DUMP_UNITS " --desktop . --" + images);
-  ASSERT_EQ(dump.code, 0);
+  ASSERT_EQ(dump.exit_code, 0);
   const auto schemes = SchemeTexts(dump.out);
   for (const auto& sample : FamilySamples()) {
     const Text path = folder + "/" + testing::SampleFileName(sample);
@@ -86,11 +74,11 @@ TEST(WriteSamples, SaysWhyAndFailsWhenItCannotWrite) {
   TempDir dir;
   const Text file = dir.Write("taken", Bytes{0x01});
   for (const Text& folder : {file, file + "/below"}) {
-    const ShellRun run = Shell(TAVRIN_WRITE_SAMPLES " '" + folder + "'");
-    EXPECT_NE(run.code, 0) << folder;
+    const testing::CommandRun run = Shell(TAVRIN_WRITE_SAMPLES " '" + folder + "'");
+    EXPECT_NE(run.exit_code, 0) << folder;
     EXPECT_NE(run.out.find("write_samples: cannot"), std::string::npos) << run.out;
   }
-  EXPECT_NE(Shell(TAVRIN_WRITE_SAMPLES).code, 0);
+  EXPECT_NE(Shell(TAVRIN_WRITE_SAMPLES).exit_code, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "support/command_run.h"
 #include "support/temp_dir.h"
 #include "window/window_description.h"
 
@@ -70,13 +71,9 @@ std::map<std::string, DumpedLine> DumpedUnits(const Bytes& image, const std::str
   const Text command = "cd '" + dir.path() + "' && " TAVRIN_DUMP_UNITS " --desktop '" + dir.path() +
                        "' -- '" + name + "'";
   std::map<std::string, DumpedLine> units;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return units;
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0);
-  std::istringstream stream(out);
+  const CommandRun run = RunCommand(command);
+  EXPECT_EQ(run.exit_code, 0);
+  std::istringstream stream(run.out);
   for (std::string line; std::getline(stream, line);) {
     DumpedLine columns = Columns(line);
     if (!columns.empty()) units[columns.front()] = columns;
