@@ -1,6 +1,6 @@
 // Preloaded into a program, this stands in for a system without iconv's GBK converters:
 // no converter can be opened, as iconv_open reports for an unknown code set. The
-// declaration is glibc's without its header, whose exception specification differs
+// declaration is glibc's without its header, whose noexcept clause differs
 // between compilers.
 #include <errno.h>
 
