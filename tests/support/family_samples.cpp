@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "support/family_names.h"
 #include "support/guoxin_images.h"
 #include "support/huaya_images.h"
 #include "support/lzma_streams.h"
@@ -491,25 +492,7 @@ const FamilySample* FindFamilySample(std::string_view name) {
 }
 
 std::string SampleFileName(const FamilySample& sample) {
-  switch (sample.family) {
-    case Family::HuayaGenuine:
-    case Family::HuayaDedicated:
-    case Family::HuayaYSeries:
-    case Family::HuayaSingleDualCrystal:
-    case Family::HuayaIronCase:
-    case Family::HuayaShangguangdian:
-      return sample.name + ".IMG";
-    case Family::Avl1118SingleMode:
-    case Family::Avl1118DualMode:
-      return sample.name + ".HEX";
-    case Family::Ali:
-      return sample.name + ".ABS";
-    case Family::Haier:
-    case Family::Guoxin3001:
-    case Family::Guoxin6121:
-      break;
-  }
-  return sample.name + ".BIN";
+  return sample.name + FamilyFileExtension(sample.family);
 }
 
 }  // namespace tavrin::testing

@@ -45,8 +45,7 @@ const std::vector<FamilySample>& FamilySamples();
 // The sample of that name, or null.
 const FamilySample* FindFamilySample(std::string_view name);
 
-// The name write_samples gives the sample's file: its name and an extension that the
-// open dialog's filter for its family shows (.BIN for the families without a filter).
+// The name write_samples gives the sample's file: its name and its family's extension.
 std::string SampleFileName(const FamilySample& sample);
 
 }  // namespace tavrin::testing
